@@ -1,0 +1,31 @@
+# The Windows deliverables: the plug-in DLL bound to the real script host.
+
+# Import library for ScriptHookRDR2.dll, made from our own .def file.
+set(SCRIPT_HOOK_IMPORT_LIB ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
+add_custom_command(
+  OUTPUT ${SCRIPT_HOOK_IMPORT_LIB}
+  COMMAND ${MINGW_DLLTOOL} -d ${PROJECT_SOURCE_DIR}/cmake/ScriptHookRDR2.def
+          -l ${SCRIPT_HOOK_IMPORT_LIB} -D ScriptHookRDR2.dll
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/ScriptHookRDR2.def
+  COMMENT "Import library for ScriptHookRDR2.dll")
+add_custom_target(script_hook_import DEPENDS ${SCRIPT_HOOK_IMPORT_LIB})
+
+# The platform seam on Windows: the host's import library and our own
+# clock and secure random read.
+add_library(platform INTERFACE)
+add_dependencies(platform script_hook_import)
+target_link_libraries(platform INTERFACE ${SCRIPT_HOOK_IMPORT_LIB})
+
+function(add_plugin name)
+  add_library(${name} MODULE ${RANDOMIZER_SOURCES} host/entry_win32.cpp host/platform_win32.cpp)
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".asi")
+  # Static runtime: the DLL needs nothing beyond the host, KERNEL32 and msvcrt.
+  # No symbol is exported: the host finds the plug-in through DllMain alone.
+  target_link_options(${name} PRIVATE -static -s -Wl,--exclude-all-symbols)
+  target_link_libraries(${name} PRIVATE platform)
+  add_test(NAME ${name}_binary
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/check_plugin_binary.sh
+                   ${MINGW_OBJDUMP} $<TARGET_FILE:${name}>)
+endfunction()
+
+add_plugin(randomizer_full)

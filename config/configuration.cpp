@@ -1,0 +1,51 @@
+#include "config/configuration.h"
+
+#include <fstream>
+
+#include "config/ini_reader.h"
+
+int32_t toggleKeyCode = 113;
+
+std::optional<int32_t> parseDecimalInt32(std::string_view text) {
+  size_t at = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    at = 1;
+  }
+  if (at == text.size() || text[at] < '0' || text[at] > '9') {
+    return std::nullopt;
+  }
+  // Magnitude up to 2^31 fits the negative side; one more digit past the
+  // limit fails at once, so long digit runs cannot overflow.
+  constexpr int64_t kLimit = int64_t{1} << 31;
+  int64_t magnitude = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    magnitude = magnitude * 10 + (text[at] - '0');
+    if (magnitude > kLimit) {
+      return std::nullopt;
+    }
+  }
+  if (!negative && magnitude == kLimit) {
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+void loadConfiguration() {
+  {
+    std::ifstream probe(configFileName);
+    if (!probe.is_open()) {
+      return;
+    }
+  }
+  configDocument.clear();
+  {
+    IniReader reader;
+    reader.parse();
+  }
+  const IniSection section = configDocument.getSection("RandomConfiguration");
+  const std::string text = section.getValue("toggleKey");
+  if (const std::optional<int32_t> code = parseDecimalInt32(text)) {
+    toggleKeyCode = *code;
+  }
+}

@@ -1,0 +1,24 @@
+// The plug-in's one setting: the virtual-key code that switches the
+// randomizer on and off, read from section "RandomConfiguration", key
+// "toggleKey" of configFileName.
+//
+// Script thread only; loaded before the main loop's first pass.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The toggle key's virtual-key code: 113 (F2) at load. Codes outside 0 to
+// 254 are kept but never match a key.
+extern int32_t toggleKeyCode;
+
+// Re-reads the file into configDocument and sets toggleKeyCode from it. A
+// file that cannot be opened changes nothing; an absent or unusable value
+// leaves toggleKeyCode as it was.
+void loadConfiguration();
+
+// Base-10 conversion of a setting: an optional sign directly followed by
+// digits, stopping at the first non-digit. Empty when there is no digit or
+// the number does not fit in 32 signed bits.
+std::optional<int32_t> parseDecimalInt32(std::string_view text);

@@ -1,0 +1,81 @@
+// INI text to an ordered document of sections and keys. Pure text handling:
+// no file is touched here (see ini_reader.h for the file side).
+//
+// Grammar, after trimming each line: ';' first starts a comment; '[' first
+// with a ']' (before any ';') names a section, up to the last ']'; otherwise
+// the first '=' not preceded by a backslash splits key from value, and "\="
+// in a key stands for '='. Anything else is ignored, as are keys before the
+// first section. Names are exact, case-sensitive byte strings.
+//
+// Script thread only (configuration is loaded there).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// Removes leading and trailing space, \t, \n, \r, \f and \v, in place.
+void trimWhitespace(std::string& text);
+
+// 64-bit FNV-1a over the bytes: the index hash of sections and keys.
+struct Fnv1aHash {
+  size_t operator()(const std::string& text) const noexcept;
+};
+
+// One section: entries in order of first appearance, with an index from
+// trimmed key to position. Index and array always agree; entries are never
+// removed, so positions never go stale.
+class IniSection {
+ public:
+  // The value under the trimmed key, created empty (and appended) if absent.
+  std::string& value(std::string key);
+  // A copy of the value under the trimmed key, or "" if absent.
+  std::string getValue(std::string key) const;
+
+  const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+
+ private:
+  std::unordered_map<std::string, uint64_t, Fnv1aHash> keyIndex_;
+  std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+// A whole document: sections in order of first appearance, indexed by
+// trimmed name. The only removal is clear(), which empties both at once.
+class IniDocument {
+ public:
+  // The section of the trimmed name, created empty (and appended) if absent.
+  IniSection& section(std::string name);
+  // A copy of the section of the trimmed name, or an empty section.
+  IniSection getSection(std::string name) const;
+  void clear();
+
+  const std::vector<std::pair<std::string, IniSection>>& sections() const { return sections_; }
+
+ private:
+  std::unordered_map<std::string, uint64_t, Fnv1aHash> sectionIndex_;
+  std::vector<std::pair<std::string, IniSection>> sections_;
+};
+
+enum class LineKind { Empty = 0, Comment = 1, SectionHeader = 2, KeyValue = 3, Invalid = 4 };
+
+// For a section header, key holds the section name and value is empty.
+struct ParsedLine {
+  std::string key;
+  std::string value;
+};
+
+// Classifies one line and, for headers and key lines, fills out.
+LineKind parseLine(std::string line, ParsedLine& out);
+
+// Splits raw file bytes into lines at line feeds. Carriage returns and zero
+// bytes are dropped wherever they stand; the text after the last line feed
+// is a line even when empty. No bytes give no lines.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// Adds the lines' sections and keys to document. A repeated section gathers
+// the keys of all its parts; a repeated key keeps its first position and
+// takes the last value.
+void fillDocument(IniDocument& document, const std::vector<std::string>& lines);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test through ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-deps.sh
+jobs=$(nproc)
+
+for preset in linux windows; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "config/configuration.h"
+#include "config/ini_reader.h"
+#include "tests/plugin_fixture.h"
+
+namespace {
+
+TEST(ParseDecimalInt32, ConvertsLeadingDecimalNumbers) {
+  const struct {
+    const char* text;
+    std::optional<int32_t> value;
+  } cases[] = {
+      {"114", 114},
+      {"+65", 65},
+      {"0113", 113},
+      {"113 ; F2", 113},
+      {"0x71", 0},
+      {"-5", -5},
+      {"300", 300},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"000000000000000000000114", 114},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"F2", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"+ 5", std::nullopt},
+      {"+-5", std::nullopt},
+      {" 5", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parseDecimalInt32(c.text), c.value) << "text: '" << c.text << "'";
+  }
+}
+
+class LoadConfigurationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetPluginState(); }
+  void write(std::string_view bytes) { scratch.writeFile("Randomizer_Config.ini", bytes); }
+  ScratchDirectory scratch;
+};
+
+TEST_F(LoadConfigurationTest, TakesTheToggleKeyFromTheFile) {
+  const struct {
+    const char* file;
+    int32_t toggleKey;
+  } cases[] = {
+      {"; toggle key, 113 is F2\n[RandomConfiguration]\ntoggleKey = 114\n", 114},
+      {"[RandomConfiguration]\ntoggleKey=114", 114},
+      {"[RandomConfiguration]\r\n \t toggleKey\t=\t114 \r\n", 114},
+      {"[RandomConfiguration]\ntoggleKey = 113 ; F2\n", 113},
+      {"[RandomConfiguration]\ntoggleKey = +65\n", 65},
+      {"[RandomConfiguration]\ntoggleKey = 0113\n", 113},
+      {"[RandomConfiguration]\ntoggleKey = 0x71\n", 0},
+      {"[RandomConfiguration]\ntoggleKey = -5\n", -5},
+      {"[RandomConfiguration]\ntoggleKey = 300\n", 300},
+      {"[RandomConfiguration]\ntoggleKey = 114\ntoggleKey = 115\n", 115},
+      {"[RandomConfiguration]\ntoggleKey=114\n[Other]\ntoggleKey=1\n[RandomConfiguration]\n"
+       "toggleKey=116\n",
+       116},
+      {"toggleKey=114\n[RandomConfiguration]\ntoggleKey=117\n", 117},
+      {"[ RandomConfiguration ]\n toggleKey = 118\n", 118},
+      // Unusable: the key keeps its value.
+      {"[RandomConfiguration]\ntoggleKey = 2147483648\n", 113},
+      {"[RandomConfiguration]\ntoggleKey = F2\n", 113},
+      {"[RandomConfiguration]\ntoggleKey =\n", 113},
+      {"[RandomConfiguration]\ntoggleKey = + 5\n", 113},
+      {"[RandomConfiguration]\notherKey = 5\n", 113},
+      {"toggleKey = 114\n", 113},
+      {"toggleKey=114\n[Other]\n", 113},
+      {"[randomconfiguration]\ntoggleKey = 114\n", 113},
+      {"[RandomConfiguration]\ntogglekey = 114\n", 113},
+      {"\xef\xbb\xbf[RandomConfiguration]\ntoggleKey = 114\n", 113},
+      {"", 113},
+  };
+  for (const auto& c : cases) {
+    toggleKeyCode = 113;
+    write(c.file);
+    loadConfiguration();
+    EXPECT_EQ(toggleKeyCode, c.toggleKey) << "file:\n" << c.file;
+  }
+}
+
+TEST_F(LoadConfigurationTest, MissingFileChangesNothing) {
+  loadConfiguration();
+  EXPECT_EQ(toggleKeyCode, 113);
+  EXPECT_TRUE(configDocument.sections().empty());
+
+  write("[RandomConfiguration]\ntoggleKey = 120\n[Extra]\nk = v\n");
+  loadConfiguration();
+  ASSERT_EQ(toggleKeyCode, 120);
+  std::filesystem::remove(scratch.path() / "Randomizer_Config.ini");
+  loadConfiguration();
+  EXPECT_EQ(toggleKeyCode, 120) << "the last reading stands";
+  EXPECT_EQ(configDocument.getSection("Extra").getValue("k"), "v");
+}
+
+TEST_F(LoadConfigurationTest, EachLoadingStartsFromAnEmptyDocument) {
+  write("[Old]\nk = 1\n[RandomConfiguration]\ntoggleKey = 120\n");
+  loadConfiguration();
+  write("[New]\nk = 2\n");
+  loadConfiguration();
+  EXPECT_EQ(toggleKeyCode, 120) << "no value this time: the code stays";
+  ASSERT_EQ(configDocument.sections().size(), 1u);
+  EXPECT_EQ(configDocument.sections()[0].first, "New");
+}
+
+TEST_F(LoadConfigurationTest, ADirectoryInPlaceOfTheFileChangesNothing) {
+  std::filesystem::create_directory(scratch.path() / "Randomizer_Config.ini");
+  loadConfiguration();
+  EXPECT_EQ(toggleKeyCode, 113);
+}
+
+}  // namespace

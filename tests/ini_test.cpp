@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/ini.h"
+#include "config/ini_reader.h"
+#include "tests/plugin_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+TEST(TrimWhitespace, RemovesTheSixBlanksAtBothEndsOnly) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {" \t\n\r\f\v", ""},
+      {"  a b  ", "a b"},
+      {"\ta\tb\t", "a\tb"},
+      {"\xa0x\xa0", "\xa0x\xa0"},  // not a blank: bytes are not decoded
+      {std::string("\0x", 2), std::string("\0x", 2)},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    trimWhitespace(text);
+    EXPECT_EQ(text, c.out) << "input: " << testing::PrintToString(c.in);
+  }
+}
+
+struct LineCase {
+  std::string line;
+  LineKind kind;
+  std::string key;
+  std::string value;
+};
+
+TEST(ParseLine, ClassifiesAndSplitsEachKindOfLine) {
+  const LineCase cases[] = {
+      {"", LineKind::Empty, "", ""},
+      {" \t ", LineKind::Empty, "", ""},
+      {"   ; note", LineKind::Comment, "", ""},
+      {";", LineKind::Comment, "", ""},
+      {"# note", LineKind::Invalid, "", ""},
+      {"#a=b", LineKind::KeyValue, "#a", "b"},
+      {"key = value ; note", LineKind::KeyValue, "key", "value ; note"},
+      {"[Sec]", LineKind::SectionHeader, "Sec", ""},
+      {"[ Sec ] trailing text", LineKind::SectionHeader, "Sec", ""},
+      {"[a]b]", LineKind::SectionHeader, "a]b", ""},
+      {"[Sec] ; note", LineKind::SectionHeader, "Sec", ""},
+      {"[Sec ; note]", LineKind::Invalid, "", ""},
+      {"[Sec ; x=y]", LineKind::Invalid, "", ""},  // the cut drops the '=' too
+      {"[]", LineKind::SectionHeader, "", ""},
+      {"[   ]", LineKind::SectionHeader, "", ""},
+      {"[abc", LineKind::Invalid, "", ""},
+      {"[a=b", LineKind::KeyValue, "[a", "b"},
+      {"[a]=b", LineKind::SectionHeader, "a", ""},
+      {"a\\=b = c", LineKind::KeyValue, "a=b", "c"},
+      {"a\\=b", LineKind::Invalid, "", ""},
+      {"k = v\\=w", LineKind::KeyValue, "k", "v\\=w"},
+      {"a\\\\=b", LineKind::Invalid, "", ""},  // backslash, backslash-equals: still escaped
+      {"a\\==b", LineKind::KeyValue, "a=", "b"},
+      {"x\\=\\=y=1", LineKind::KeyValue, "x==y", "1"},
+      {"=v", LineKind::KeyValue, "", "v"},
+      {"k=", LineKind::KeyValue, "k", ""},
+      {"k = a = b", LineKind::KeyValue, "k", "a = b"},
+      {"\t toggleKey \t=\t 114 \t", LineKind::KeyValue, "toggleKey", "114"},
+      {"k = \"quoted\"", LineKind::KeyValue, "k", "\"quoted\""},
+      {"\xef\xbb\xbf[RandomConfiguration]", LineKind::Invalid, "", ""},
+      {"\xc3\xa9t\xc3\xa9=\xe2\x82\xac", LineKind::KeyValue, "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac"},
+  };
+  for (const LineCase& c : cases) {
+    ParsedLine parsed{"stale key", "stale value"};
+    EXPECT_EQ(parseLine(c.line, parsed), c.kind) << "line: " << c.line;
+    EXPECT_EQ(parsed.key, c.key) << "line: " << c.line;
+    EXPECT_EQ(parsed.value, c.value) << "line: " << c.line;
+  }
+}
+
+TEST(SplitLines, BreaksAtLineFeedsAndDropsCarriageReturnsAndZeros) {
+  const struct {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"\n", {"", ""}},
+      {"a", {"a"}},
+      {"a\nb", {"a", "b"}},
+      {"a\nb\n", {"a", "b", ""}},
+      {"a\r\nb\r\n", {"a", "b", ""}},
+      {"a\rb\rc", {"abc"}},
+      {std::string("k\0e\0y=1\n\0", 9), {"key=1", ""}},
+      {std::string(3, '\0'), {""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(splitLines(c.bytes), c.lines) << "bytes: " << testing::PrintToString(c.bytes);
+  }
+}
+
+// Checks that each index holds exactly the names of its array, at their positions.
+void expectIndexesAgree(IniDocument& document) {
+  for (size_t i = 0; i < document.sections().size(); ++i) {
+    const auto& [name, section] = document.sections()[i];
+    EXPECT_EQ(&document.section(name), &section) << name;
+    for (const auto& [key, value] : section.entries()) {
+      EXPECT_EQ(section.getValue(key), value) << name << "." << key;
+    }
+  }
+}
+
+IniDocument documentOf(const Lines& lines) {
+  IniDocument document;
+  fillDocument(document, lines);
+  expectIndexesAgree(document);
+  return document;
+}
+
+struct Shape {
+  std::string name;
+  Entries entries;
+  bool operator==(const Shape&) const = default;
+};
+
+std::vector<Shape> shapeOf(const IniDocument& document) {
+  std::vector<Shape> shape;
+  for (const auto& [name, section] : document.sections()) {
+    shape.push_back({name, section.entries()});
+  }
+  return shape;
+}
+
+TEST(FillDocument, BuildsSectionsAndEntriesInOrderOfFirstAppearance) {
+  const struct {
+    const char* what;
+    Lines lines;
+    std::vector<Shape> shape;
+  } cases[] = {
+      {"keys before the first header are dropped", {"k=1", "[S]", "a=2"}, {{"S", {{"a", "2"}}}}},
+      {"a header alone makes an empty section", {"[Empty]"}, {{"Empty", {}}}},
+      {"a repeated key keeps its place and takes the last value",
+       {"[S]", "a=1", "b=2", "a=3"},
+       {{"S", {{"a", "3"}, {"b", "2"}}}}},
+      {"a repeated section gathers both parts at its first place",
+       {"[A]", "x=1", "[B]", "y=2", "[ A ]", "z=3"},
+       {{"A", {{"x", "1"}, {"z", "3"}}}, {"B", {{"y", "2"}}}}},
+      {"an invalid bracket line keeps the current section",
+       {"[A]", "[B ; comment]", "k=v", "[C"},
+       {{"A", {{"k", "v"}}}}},
+      {"names are case-sensitive",
+       {"[S]", "Key=1", "[s]", "key=2"},
+       {{"S", {{"Key", "1"}}}, {"s", {{"key", "2"}}}}},
+      {"a byte-order mark hides the first header",
+       {"\xef\xbb\xbf[RandomConfiguration]", "toggleKey=114"},
+       {}},
+      {"comments, blanks and junk change nothing",
+       {"; c", "", "[S]", "junk", "  ;k=1", "k=2"},
+       {{"S", {{"k", "2"}}}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shapeOf(documentOf(c.lines)), c.shape) << c.what;
+  }
+}
+
+TEST(IniDocument, LookupsTrimButMatchCaseAndNeverAdd) {
+  IniDocument document = documentOf({"[Sec]", "key = v"});
+  EXPECT_EQ(document.getSection(" Sec ").getValue("\tkey "), "v");
+  EXPECT_EQ(document.getSection("sec").entries().size(), 0u);
+  EXPECT_EQ(document.getSection("Sec").getValue("KEY"), "");
+  EXPECT_EQ(document.getSection("Other").getValue("key"), "");
+  EXPECT_EQ(shapeOf(document), (std::vector<Shape>{{"Sec", {{"key", "v"}}}}));
+}
+
+TEST(IniDocument, SectionCopiesAreIndependentAndClearEmptiesAll) {
+  IniDocument document = documentOf({"[S]", "a=1", "b=2"});
+  IniSection copy = document.getSection("S");
+  copy.value("a") = "changed";
+  copy.value("c") = "new";
+  EXPECT_EQ(document.getSection("S").getValue("a"), "1");
+  EXPECT_EQ(document.getSection("S").entries().size(), 2u);
+  EXPECT_EQ(copy.entries(), (Entries{{"a", "changed"}, {"b", "2"}, {"c", "new"}}));
+
+  document.clear();
+  EXPECT_TRUE(document.sections().empty());
+  EXPECT_EQ(document.getSection("S").getValue("a"), "");
+  document.section("T").value("x") = "1";  // positions restart at 0 after clear
+  EXPECT_EQ(shapeOf(document), (std::vector<Shape>{{"T", {{"x", "1"}}}}));
+}
+
+class IniReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetPluginState(); }
+  void write(std::string_view bytes) { scratch.writeFile("Randomizer_Config.ini", bytes); }
+  ScratchDirectory scratch;
+};
+
+TEST_F(IniReaderTest, ReadsTheFileAsRawBytes) {
+  write("[S]\r\nk = 1\r\n\r\n[T]\r\n");
+  IniReader crlf;
+  EXPECT_EQ(crlf.readLines(), (Lines{"[S]", "k = 1", "", "[T]", ""}));
+  EXPECT_FALSE(crlf.isOpen()) << "the file is closed right after reading";
+
+  write("");
+  EXPECT_EQ(IniReader().readLines(), Lines{});
+}
+
+TEST_F(IniReaderTest, CrLfAndLfFilesGiveTheSameDocument) {
+  write("[S]\r\na=1\r\n[T]\r\nb=2\r\n");
+  ASSERT_TRUE(IniReader().parse());
+  const std::vector<Shape> fromCrLf = shapeOf(configDocument);
+  configDocument.clear();
+  write("[S]\na=1\n[T]\nb=2\n");
+  ASSERT_TRUE(IniReader().parse());
+  EXPECT_EQ(shapeOf(configDocument), fromCrLf);
+  EXPECT_EQ(fromCrLf.size(), 2u);
+}
+
+TEST_F(IniReaderTest, MissingFileParsesNothingAndKeepsTheDocument) {
+  configDocument.section("Kept").value("k") = "v";
+  IniReader reader;
+  EXPECT_FALSE(reader.isOpen());
+  EXPECT_FALSE(reader.parse());
+  EXPECT_EQ(configDocument.getSection("Kept").getValue("k"), "v");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "config/configuration.h"
+#include "randomizer/main_loop.h"
+#include "sim/game.h"
+#include "tests/plugin_fixture.h"
+
+namespace {
+
+using sim::NativeCall;
+namespace natives = sim::natives;
+
+constexpr uint32_t kF2 = 113;
+constexpr uint32_t kF3 = 114;
+
+std::vector<NativeCall> messageCalls(const char* text) {
+  return {
+      textCall(natives::kSetObjectiveText, text, {reinterpret_cast<uintptr_t>(text)}),
+      call(natives::kPrintObjective),
+      call(natives::kClearObjective),
+      call(natives::kClearObjectiveShown),
+  };
+}
+
+class MainLoopTest : public PluginTest {
+ protected:
+  // Releases the key and runs the pass that sees it; returns that pass's calls.
+  std::vector<NativeCall> tapAndTick(uint32_t keyCode) {
+    const size_t before = host.game().trace().size();
+    host.tapKey(keyCode);
+    host.runTicks(1, 16);
+    return callsSince(before);
+  }
+};
+
+TEST_F(MainLoopTest, EachReleaseTogglesAndShowsItsMessage) {
+  host.tick();
+  EXPECT_EQ(tapAndTick(kF2), messageCalls(kEnabledMessage));
+  EXPECT_EQ(tapAndTick(kF2), messageCalls(kDisabledMessage));
+  EXPECT_EQ(tapAndTick(kF2), messageCalls(kEnabledMessage));
+  EXPECT_EQ(host.game().screenMessages(),
+            (std::vector<std::string>{"Randomization mod ENABLED!", "Randomization mod DISABLED.",
+                                      "Randomization mod ENABLED!"}));
+}
+
+TEST_F(MainLoopTest, SwitchedOffPassesCallNoNative) {
+  host.runTicks(30, 16);
+  EXPECT_TRUE(host.game().trace().empty());
+  tapAndTick(kF2);
+  tapAndTick(kF2);
+  const size_t afterSwitchingOff = host.game().trace().size();
+  host.runTicks(30, 16);
+  EXPECT_EQ(host.game().trace().size(), afterSwitchingOff);
+  EXPECT_TRUE(host.scriptRunning());
+}
+
+TEST_F(MainLoopTest, OnlyAFreshReleaseOfTheToggleKeyToggles) {
+  host.tick();
+  host.pressKey(kF2);
+  host.runTicks(10, 16);  // held down, with auto-repeat below
+  host.keyMessage(kF2, /*isUp=*/false, /*wasDown=*/true);
+  host.runTicks(1, 16);
+  host.tapKey(kF3);
+  host.runTicks(1, 16);
+  host.releaseKey(kF2);
+  host.runTicks(1, 100);  // first examined 100 ms after the release: too late
+  EXPECT_TRUE(host.game().screenMessages().empty());
+  EXPECT_EQ(tapAndTick(kF2), messageCalls(kEnabledMessage));
+  host.runTicks(5, 16);
+  EXPECT_EQ(host.game().screenMessages().size(), 1u) << "one release toggles once";
+}
+
+TEST_F(MainLoopTest, TheConfiguredKeyReplacesF2) {
+  writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
+  host.tick();
+  EXPECT_TRUE(tapAndTick(kF2).empty());
+  EXPECT_EQ(tapAndTick(kF3), messageCalls(kEnabledMessage));
+}
+
+TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
+  for (const char* value : {"255", "300", "-5", "2147483647"}) {
+    writeConfig(std::string("[RandomConfiguration]\ntoggleKey = ") + value + "\n");
+    host.reloadScripts();
+    host.tick();
+    tapAndTick(static_cast<uint32_t>(toggleKeyCode));
+    tapAndTick(kF2);
+    host.runTicks(3, 16);
+  }
+  EXPECT_TRUE(host.game().trace().empty());
+}
+
+TEST_F(MainLoopTest, ARestartedScriptRereadsTheConfigurationAndBeginsOff) {
+  host.tick();
+  tapAndTick(kF2);
+  writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
+  host.runTicks(3, 16);
+  EXPECT_EQ(toggleKeyCode, 113) << "the running script read the file once";
+
+  host.reloadScripts();
+  host.tick();
+  EXPECT_EQ(toggleKeyCode, 114);
+  EXPECT_EQ(tapAndTick(kF3), messageCalls(kEnabledMessage)) << "a new start begins switched off";
+}
+
+}  // namespace

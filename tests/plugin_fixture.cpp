@@ -1,0 +1,72 @@
+#include "tests/plugin_fixture.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "config/configuration.h"
+#include "config/ini_reader.h"
+#include "host/entry.h"
+#include "host/keyboard.h"
+#include "randomizer/registry.h"
+
+ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "randomizer-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a scratch directory");
+  }
+  path_ = pattern;
+  std::filesystem::current_path(path_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::filesystem::current_path(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void ScratchDirectory::writeFile(const std::string& name, std::string_view bytes) const {
+  std::ofstream file(path_ / name, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void resetPluginState() {
+  toggleKeyCode = 113;
+  configDocument.clear();
+  PedRegistry.clear();
+  for (KeySlot& slot : keySlots) {
+    slot.tick = 0;
+    slot.withAlt = 0;
+    slot.wasDown = 0;
+    slot.isUp = 0;
+  }
+}
+
+PluginTest::PluginTest() {
+  resetPluginState();
+  host.load(moduleEntry);
+}
+
+PluginTest::~PluginTest() {
+  host.unload();
+}
+
+std::vector<sim::NativeCall> PluginTest::callsSince(size_t from) const {
+  const auto& trace = host.game().trace();
+  return {trace.begin() + static_cast<std::ptrdiff_t>(from), trace.end()};
+}
+
+sim::NativeCall call(uint64_t hash, std::vector<uint64_t> args) {
+  return sim::NativeCall{hash, std::move(args), {}};
+}
+
+sim::NativeCall textCall(uint64_t hash, std::string text, std::vector<uint64_t> args) {
+  return sim::NativeCall{hash, std::move(args), std::move(text)};
+}
+
+namespace sim {
+void PrintTo(const NativeCall& nativeCall, std::ostream* out) {
+  *out << describe(nativeCall);
+}
+}  // namespace sim

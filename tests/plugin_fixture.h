@@ -1,0 +1,59 @@
+// Test fixtures: a simulated host with the plug-in loaded into it, and a
+// scratch working directory for configuration files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/script_host.h"
+
+// Makes a fresh directory the working directory for the test's lifetime.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  // Writes bytes to name inside the directory, exactly as given.
+  void writeFile(const std::string& name, std::string_view bytes) const;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+// Puts the plug-in's module-level state back as it is right after load, the
+// way a fresh load of the DLL would find it.
+void resetPluginState();
+
+// A test with the plug-in loaded into a simulated host, in a scratch
+// working directory where no configuration file exists yet.
+class PluginTest : public ::testing::Test {
+ protected:
+  PluginTest();
+  ~PluginTest() override;
+
+  void writeConfig(std::string_view bytes) const {
+    scratch.writeFile("Randomizer_Config.ini", bytes);
+  }
+  // The calls of the trace from position `from` on.
+  std::vector<sim::NativeCall> callsSince(size_t from) const;
+
+  ScratchDirectory scratch;
+  sim::ScriptHost host;
+};
+
+namespace sim {
+// Failed expectations print calls the way the demo does.
+void PrintTo(const NativeCall& nativeCall, std::ostream* out);
+}  // namespace sim
+
+// Expected trace entries.
+sim::NativeCall call(uint64_t hash, std::vector<uint64_t> args = {});
+sim::NativeCall textCall(uint64_t hash, std::string text, std::vector<uint64_t> args);
