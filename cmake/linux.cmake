@@ -8,7 +8,10 @@ add_library(sim STATIC
   sim/game.cpp
   sim/name_hash.cpp
   sim/script_fiber.cpp
+  sim/scene.cpp
   sim/script_host.cpp
+  sim/weapon_table.cpp
+  sim/world.cpp
 )
 target_link_libraries(sim PUBLIC Threads::Threads)
 
@@ -19,7 +22,11 @@ target_link_libraries(platform INTERFACE sim)
 add_library(randomizer_core STATIC ${RANDOMIZER_SOURCES})
 target_link_libraries(randomizer_core PUBLIC platform)
 
+# One object library per deliverable's profile: linked in whole, so the
+# core's reference to it resolves whatever the link order.
+add_library(variant_full OBJECT ${VARIANT_SOURCES_randomizer_full})
+
 add_executable(randomizer_demo sim/demo.cpp)
-target_link_libraries(randomizer_demo PRIVATE randomizer_core)
+target_link_libraries(randomizer_demo PRIVATE randomizer_core variant_full)
 
 add_subdirectory(tests)

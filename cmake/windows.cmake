@@ -17,7 +17,8 @@ add_dependencies(platform script_hook_import)
 target_link_libraries(platform INTERFACE ${SCRIPT_HOOK_IMPORT_LIB})
 
 function(add_plugin name)
-  add_library(${name} MODULE ${RANDOMIZER_SOURCES} host/entry_win32.cpp host/platform_win32.cpp)
+  add_library(${name} MODULE ${RANDOMIZER_SOURCES} ${VARIANT_SOURCES_${name}}
+                              host/entry_win32.cpp host/platform_win32.cpp)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".asi")
   # Static runtime: the DLL needs nothing beyond the host, KERNEL32 and msvcrt.
   # No symbol is exported: the host finds the plug-in through DllMain alone.

@@ -6,6 +6,7 @@
 #include "host/host_api.h"
 #include "host/keyboard.h"
 #include "host/native.h"
+#include "randomizer/census.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ void scriptMain() {
     if (consumeKeyRelease(static_cast<uint32_t>(toggleKeyCode))) {
       randomizerEnabled = !randomizerEnabled;
       showMessage(randomizerEnabled ? kEnabledMessage : kDisabledMessage);
+    }
+    if (randomizerEnabled) {
+      rearmNearbyPeds();
     }
     scriptWait(0);
   }

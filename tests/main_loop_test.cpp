@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/configuration.h"
+#include "randomizer/census.h"
 #include "randomizer/main_loop.h"
 #include "sim/game.h"
 #include "tests/plugin_fixture.h"
@@ -22,6 +23,16 @@ std::vector<NativeCall> messageCalls(const char* text) {
   };
 }
 
+// The pass that switches on also lists the peds; the one that switches off
+// does nothing more.
+std::vector<NativeCall> switchingOn() {
+  std::vector<NativeCall> calls = messageCalls(kEnabledMessage);
+  calls.push_back(call(natives::kPlayerPed));
+  calls.push_back(call(natives::kNearbyPeds,
+                       {1, reinterpret_cast<uintptr_t>(PedBuffer), 0xffffffff, 0xffffffff}));
+  return calls;
+}
+
 class MainLoopTest : public PluginTest {
  protected:
   // Releases the key and runs the pass that sees it; returns that pass's calls.
@@ -35,9 +46,9 @@ class MainLoopTest : public PluginTest {
 
 TEST_F(MainLoopTest, EachReleaseTogglesAndShowsItsMessage) {
   host.tick();
-  EXPECT_EQ(tapAndTick(kF2), messageCalls(kEnabledMessage));
+  EXPECT_EQ(tapAndTick(kF2), switchingOn());
   EXPECT_EQ(tapAndTick(kF2), messageCalls(kDisabledMessage));
-  EXPECT_EQ(tapAndTick(kF2), messageCalls(kEnabledMessage));
+  EXPECT_EQ(tapAndTick(kF2), switchingOn());
   EXPECT_EQ(host.game().screenMessages(),
             (std::vector<std::string>{"Randomization mod ENABLED!", "Randomization mod DISABLED.",
                                       "Randomization mod ENABLED!"}));
@@ -65,7 +76,7 @@ TEST_F(MainLoopTest, OnlyAFreshReleaseOfTheToggleKeyToggles) {
   host.releaseKey(kF2);
   host.runTicks(1, 100);  // first examined 100 ms after the release: too late
   EXPECT_TRUE(host.game().screenMessages().empty());
-  EXPECT_EQ(tapAndTick(kF2), messageCalls(kEnabledMessage));
+  EXPECT_EQ(tapAndTick(kF2), switchingOn());
   host.runTicks(5, 16);
   EXPECT_EQ(host.game().screenMessages().size(), 1u) << "one release toggles once";
 }
@@ -74,7 +85,7 @@ TEST_F(MainLoopTest, TheConfiguredKeyReplacesF2) {
   writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   host.tick();
   EXPECT_TRUE(tapAndTick(kF2).empty());
-  EXPECT_EQ(tapAndTick(kF3), messageCalls(kEnabledMessage));
+  EXPECT_EQ(tapAndTick(kF3), switchingOn());
 }
 
 TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
@@ -99,7 +110,7 @@ TEST_F(MainLoopTest, ARestartedScriptRereadsTheConfigurationAndBeginsOff) {
   host.reloadScripts();
   host.tick();
   EXPECT_EQ(toggleKeyCode, 114);
-  EXPECT_EQ(tapAndTick(kF3), messageCalls(kEnabledMessage)) << "a new start begins switched off";
+  EXPECT_EQ(tapAndTick(kF3), switchingOn()) << "a new start begins switched off";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "config/ini_reader.h"
 #include "host/entry.h"
 #include "host/keyboard.h"
+#include "randomizer/census.h"
 #include "randomizer/registry.h"
+#include "tests/trace.h"
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
   std::string pattern =
@@ -35,6 +37,8 @@ void resetPluginState() {
   toggleKeyCode = 113;
   configDocument.clear();
   PedRegistry.clear();
+  std::fill(std::begin(PedBuffer), std::end(PedBuffer), 0);
+  pedIndex = 0;
   for (KeySlot& slot : keySlots) {
     slot.tick = 0;
     slot.withAlt = 0;
@@ -55,6 +59,10 @@ PluginTest::~PluginTest() {
 std::vector<sim::NativeCall> PluginTest::callsSince(size_t from) const {
   const auto& trace = host.game().trace();
   return {trace.begin() + static_cast<std::ptrdiff_t>(from), trace.end()};
+}
+
+std::vector<sim::NativeCall> GameTest::trace() const {
+  return comparable(host.game().trace());
 }
 
 sim::NativeCall call(uint64_t hash, std::vector<uint64_t> args) {

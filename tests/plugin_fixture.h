@@ -49,6 +49,17 @@ class PluginTest : public ::testing::Test {
   sim::ScriptHost host;
 };
 
+// A test that talks to the simulated game directly, without the plug-in's
+// script: the functions under test are called from the test's own thread.
+class GameTest : public ::testing::Test {
+ protected:
+  sim::World& world() { return host.game().world(); }
+  // The calls so far, text addresses blanked (see tests/trace.h).
+  std::vector<sim::NativeCall> trace() const;
+
+  sim::ScriptHost host;
+};
+
 namespace sim {
 // Failed expectations print calls the way the demo does.
 void PrintTo(const NativeCall& nativeCall, std::ostream* out);

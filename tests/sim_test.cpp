@@ -2,6 +2,7 @@
 // against the game's own behaviour first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "host/host_api.h"
@@ -116,6 +117,75 @@ TEST(ScriptHost, SecureRandomReadsQueuedValuesThenItsOwnStream) {
   EXPECT_TRUE(readSecureRandom(value));
   EXPECT_EQ(value, first) << "the default stream is the same in every run";
   EXPECT_EQ(host.secureRandomReads(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Game, TheCensusFillsEightByteSlotsUpToTheAnnouncedRoom) {
+  sim::ScriptHost host;
+  sim::World& world = host.game().world();
+  world.setNearby({7, -2, 9});
+  int32_t buffer[10] = {3, 77, 77, 77, 77, 77, 77, 77, 77, 77};
+  buffer[0] = 2;  // room for two entries
+  const uint32_t count = queryNative(sim::natives::kNearbyPeds, int32_t{1},
+                                     static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1});
+  EXPECT_EQ(count, 3u) << "the game reports all it found";
+  EXPECT_EQ(std::vector<int32_t>(buffer, buffer + 8),
+            (std::vector<int32_t>{2, 77, 7, 0, -2, -1, 77, 77}));
+  world.setCensusCount(-4);
+  EXPECT_EQ(
+      static_cast<int32_t>(queryNative(sim::natives::kNearbyPeds, int32_t{1},
+                                       static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1})),
+      -4);
+}
+
+TEST(Game, ClassTestsAnswerFromTheWeaponsClass) {
+  sim::ScriptHost host;
+  namespace n = sim::natives;
+  const struct {
+    const char* weapon;
+    std::vector<uint64_t> acceptedBy;
+  } cases[] = {
+      {"WEAPON_REVOLVER_LEMAT", {n::kIsGun, n::kIsRevolver}},
+      {"WEAPON_PISTOL_MAUSER", {n::kIsGun, n::kIsPistol}},
+      {"WEAPON_REPEATER_HENRY", {n::kIsGun, n::kIsRepeater}},
+      {"WEAPON_RIFLE_VARMINT", {n::kIsGun, n::kIsRifle}},
+      {"WEAPON_SNIPERRIFLE_CARCANO", {n::kIsGun, n::kIsRifle, n::kIsSecondRifle}},
+      {"WEAPON_SHOTGUN_PUMP", {n::kIsGun, n::kIsShotgun}},
+      {"WEAPON_BOW", {n::kIsBow}},
+      {"WEAPON_MELEE_MACHETE", {n::kIsMelee}},
+      {"WEAPON_THROWN_MOLOTOV", {}},
+      {"WEAPON_NOT_IN_THE_GAME", {}},
+  };
+  const uint64_t tests[] = {n::kIsGun,      n::kIsMelee, n::kIsPistol,  n::kIsRevolver,   n::kIsBow,
+                            n::kIsRepeater, n::kIsRifle, n::kIsShotgun, n::kIsSecondRifle};
+  for (const auto& c : cases) {
+    for (uint64_t test : tests) {
+      const bool accepted =
+          std::find(c.acceptedBy.begin(), c.acceptedBy.end(), test) != c.acceptedBy.end();
+      EXPECT_EQ(queryNative(test, sim::gameNameHash(c.weapon)), accepted ? 1u : 0u)
+          << c.weapon << " " << sim::nativeName(test);
+    }
+  }
+}
+
+TEST(Game, GrantingAWeaponTheGameDoesNotHaveFailsTheRun) {
+  sim::ScriptHost host;
+  host.game().world().addPed({.handle = 5});
+  EXPECT_THROW(callNative(sim::natives::kEquipWeapon, int32_t{5}, sim::gameNameHash("WEAPON_BOWW"),
+                          1, 0, 1, 1),
+               sim::BadNativeCall);
+  EXPECT_NE(host.game().failure().find("no weapon"), std::string::npos);
+}
+
+TEST(Game, ASignExtendedArgumentFailsTheRun) {
+  sim::ScriptHost host;
+  nativeInit(sim::natives::kIsHuman);
+  nativePush64(0xffffffffffffffff);
+  EXPECT_THROW(nativeCall(), sim::BadNativeCall);
+  EXPECT_NE(host.game().failure().find("not zero-extended"), std::string::npos);
 }
 
 }  // namespace

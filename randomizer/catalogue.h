@@ -1,0 +1,13 @@
+// The weapon names every deliverable shares. Names reach the game exactly as
+// written and are hashed by the game at each use; the catalogue holds no
+// classes: what a weapon is, the game is asked. The main weapon pool and the
+// ammunition are the deliverable's own (variants/variant_profile.h).
+#pragma once
+
+#include <array>
+
+// Tested on every candidate ped, in this order, to count what it carries.
+extern const std::array<const char*, 72> armedCheckList;
+
+// The off-hand revolvers a ped with a pistol or a revolver may also get.
+extern const std::array<const char*, 3> dualWieldPool;

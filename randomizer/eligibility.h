@@ -1,0 +1,22 @@
+// What happens to a ped the registry has not seen handled: nothing yet,
+// recorded only, or rearmed. The player's gang and allies are reinforced on
+// the way.
+//
+// Script thread only.
+#pragma once
+
+#include <cstdint>
+
+enum class EligibilityVerdict {
+  Skip,        // a player: store nothing, look again next pass
+  RecordOnly,  // record the ped without rearming it
+  Rearm,       // rearm, then record
+};
+
+// Asks the game in a fixed order: player test; gang, then ally group
+// (reinforcing either); human test; then how many listed weapons the ped
+// carries, and the game's armed test only if none.
+EligibilityVerdict checkEligibility(int32_t ped);
+
+// Both reinforcement calls, each with 500.
+void reinforceAlly(int32_t ped);

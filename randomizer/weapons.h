@@ -1,0 +1,28 @@
+// A ped's new weapons: the main weapon drawn for every census entry, and the
+// rearming of a ped with it (plus, for pistols and revolvers, an even chance
+// of an off-hand revolver).
+//
+// Script thread only. Every weapon name is hashed by the game right before
+// each call that takes it.
+#pragma once
+
+#include <cstdint>
+
+// One uniform draw from the deliverable's main weapon pool.
+const char* drawMainWeapon();
+
+// Grants and equips the main weapon on the path the game's class tests
+// choose (gun, melee, anything else). The off-hand index is drawn for every
+// ped; the coin only for pistols and revolvers.
+void rearmPed(int32_t ped, const char* mainWeapon);
+
+// The weapon-grant call with its 13 arguments, six of which vary.
+void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,
+                 int32_t grantFlag, float grantLevel);
+void attachPointCall(int32_t ped, int32_t attachPoint);
+// Makes the weapon the ped's current one, in the main hand.
+void equipWeapon(int32_t ped, uint32_t weapon);
+
+// Attach points on a ped.
+inline constexpr int32_t kMainHand = 0;
+inline constexpr int32_t kOffHand = 1;

@@ -1,0 +1,27 @@
+#include "sim/world.h"
+
+namespace sim {
+
+Ped& World::addPed(Ped ped) {
+  const int32_t handle = ped.handle;
+  return peds_[handle] = std::move(ped);
+}
+
+Ped* World::findPed(int32_t handle) {
+  auto found = peds_.find(handle);
+  return found == peds_.end() ? nullptr : &found->second;
+}
+
+void World::overrideClassTest(uint64_t test, const std::string& weapon, uint32_t answer) {
+  classOverrides_[{test, weapon}] = answer;
+}
+
+std::optional<uint32_t> World::classTestOverride(uint64_t test, const std::string& weapon) const {
+  auto found = classOverrides_.find({test, weapon});
+  if (found == classOverrides_.end()) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+}  // namespace sim

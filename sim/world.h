@@ -1,0 +1,72 @@
+// The simulated game world: the peds near the player, what each carries and
+// what the game's tests answer for it, and everything the plug-in did to it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+struct Ped {
+  int32_t handle = 0;
+  std::string label{};  // who this is, for people reading a session
+  bool isPlayer = false;
+  bool human = true;
+  std::string group{};                 // relationship group name, "" for none
+  std::vector<std::string> carried{};  // weapons carried before the plug-in came
+
+  // Answers forced for unusual paths; otherwise the game works them out.
+  std::optional<uint32_t> armedAnswer{};
+  std::map<std::string, uint32_t> hasWeaponAnswers{};  // by weapon name
+
+  // What the plug-in did, as the game applied it.
+  uint32_t maxHealth = 0;  // first reinforcement call
+  uint32_t health = 0;     // second reinforcement call
+  std::vector<int32_t> attachPointCalls{};
+  std::vector<std::string> granted{};  // in order, main hand and off hand
+  std::string mainWeapon{};            // granted at the main hand
+  std::string offHandWeapon{};         // granted at the off hand
+  std::string currentWeapon{};         // equipped
+  bool dualWieldAllowed = false;
+  std::string ammoType{};                  // chosen for the main weapon
+  std::map<std::string, uint32_t> ammo{};  // ammunition name to amount
+  int rearmsFinished = 0;
+
+  bool wasRearmed() const { return !granted.empty(); }
+};
+
+class World {
+ public:
+  // Adds a ped (or replaces the one with its handle) and returns it.
+  Ped& addPed(Ped ped);
+  Ped* findPed(int32_t handle);
+  const std::map<int32_t, Ped>& peds() const { return peds_; }
+
+  // The player's own ped, never listed in the census.
+  int32_t playerPed() const { return playerPed_; }
+  void setPlayerPed(int32_t handle) { playerPed_ = handle; }
+
+  // Handles the census lists, in order; a handle may repeat.
+  void setNearby(std::vector<int32_t> handles) { nearby_ = std::move(handles); }
+  const std::vector<int32_t>& nearby() const { return nearby_; }
+  // The count the census reports instead of the number of handles it lists.
+  void setCensusCount(std::optional<int32_t> count) { censusCount_ = count; }
+  std::optional<int32_t> censusCount() const { return censusCount_; }
+
+  // Forces the answer of a class test for one weapon name.
+  void overrideClassTest(uint64_t test, const std::string& weapon, uint32_t answer);
+  std::optional<uint32_t> classTestOverride(uint64_t test, const std::string& weapon) const;
+
+ private:
+  std::map<int32_t, Ped> peds_;
+  int32_t playerPed_ = 1;
+  std::vector<int32_t> nearby_;
+  std::optional<int32_t> censusCount_;
+  std::map<std::pair<uint64_t, std::string>, uint32_t> classOverrides_;
+};
+
+}  // namespace sim

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "randomizer/census.h"
+#include "randomizer/registry.h"
+#include "tests/draws.h"
+#include "tests/plugin_fixture.h"
+#include "tests/trace.h"
+#include "variants/variant_profile.h"
+
+namespace {
+
+namespace n = sim::natives;
+
+constexpr uint32_t kF2 = 113;
+
+class CensusTest : public PluginTest {
+ protected:
+  sim::World& world() { return host.game().world(); }
+  sim::Ped& ped(int32_t handle) { return *world().findPed(handle); }
+
+  // Starts the script and switches the randomizer on; that pass lists the peds.
+  void switchOn() {
+    host.tick();
+    host.tapKey(kF2);
+    host.runTicks(1, 16);
+  }
+  void toggle() {
+    host.tapKey(kF2);
+    host.runTicks(1, 16);
+  }
+  // Runs one pass and returns its calls, text addresses blanked.
+  std::vector<sim::NativeCall> pass() {
+    const size_t before = host.game().trace().size();
+    host.runTicks(1, 16);
+    return comparable(callsSince(before));
+  }
+  size_t countCalls(uint64_t native) const {
+    size_t count = 0;
+    for (const sim::NativeCall& call : host.game().trace()) {
+      count += call.hash == native;
+    }
+    return count;
+  }
+  uint64_t poolHash(int32_t index) {
+    return H(variantProfile().randomPool[static_cast<size_t>(index)]);
+  }
+};
+
+Trace censusCalls() {
+  return Trace()
+      .call(n::kPlayerPed)
+      .call(n::kNearbyPeds, {1, reinterpret_cast<uintptr_t>(PedBuffer), kMinusOne, kMinusOne});
+}
+
+TEST_F(CensusTest, TheQueryAnnouncesTheRoomOfFourHundredNinetyNineSlots) {
+  world().addPed({.handle = 70, .human = false});
+  world().addPed({.handle = 71, .human = false});
+  world().setNearby({70, 71});
+  switchOn();
+  EXPECT_EQ(PedBuffer[0], 499);
+  EXPECT_EQ(censusHandle(0), 70);
+  EXPECT_EQ(censusHandle(1), 71);
+  EXPECT_EQ(pedIndex, 2);
+  EXPECT_EQ(PedRegistry.size(), 2u);
+}
+
+TEST_F(CensusTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
+  world().addPed({.handle = 70, .human = false, .group = "REL_PLAYER_ALLY"});
+  world().setNearby({70});
+  host.tick();
+  host.tapKey(kF2);
+  queueDraws(host, {{31, 7}});
+  const size_t before = host.game().trace().size();
+  host.runTicks(1, 16);
+  Trace block = censusCalls();
+  block.call(n::kIsPlayer, {70})
+      .call(n::kRelationshipGroup, {70})
+      .hash("REL_GANG_DUTCHS")
+      .call(n::kRelationshipGroup, {70})
+      .hash("REL_PLAYER_ALLY")
+      .call(n::kReinforceFirst, {70, 500})
+      .call(n::kReinforceSecond, {70, 500})
+      .call(n::kIsHuman, {70})
+      .hash("WEAPON_SHOTGUN_DOUBLEBARREL");
+  std::vector<sim::NativeCall> calls = comparable(callsSince(before));
+  calls.erase(calls.begin(), calls.begin() + 4);  // the message
+  EXPECT_EQ(calls, block.calls());
+  EXPECT_EQ(PedRegistry.at(70), poolHash(7)) << "recorded with a weapon it never got";
+
+  const uint64_t reads = host.secureRandomReads();
+  EXPECT_EQ(pass(), censusCalls().calls());
+  EXPECT_EQ(host.secureRandomReads(), reads + 1);
+  EXPECT_FALSE(ped(70).wasRearmed());
+}
+
+TEST_F(CensusTest, APlayerIsExaminedAgainEveryPassUntilItIsNot) {
+  world().addPed({.handle = 80, .isPlayer = true, .carried = {"WEAPON_BOW"}});
+  world().setNearby({80});
+  switchOn();
+  host.runTicks(2, 16);
+  EXPECT_EQ(countCalls(n::kIsPlayer), 3u);
+  EXPECT_EQ(PedRegistry.at(80), 0u) << "a skipped ped holds 0";
+  EXPECT_EQ(countCalls(n::kRelationshipGroup), 0u);
+
+  ped(80).isPlayer = false;
+  host.runTicks(3, 16);
+  EXPECT_EQ(countCalls(n::kIsPlayer), 4u);
+  EXPECT_TRUE(ped(80).wasRearmed());
+  EXPECT_EQ(PedRegistry.at(80), H(ped(80).mainWeapon.c_str()));
+}
+
+TEST_F(CensusTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
+  world().addPed(
+      {.handle = 90, .group = "REL_GANG_DUTCHS", .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
+  world().setNearby({90, 90});  // listed twice in the same census
+  host.tick();
+  host.tapKey(kF2);
+  // Main weapon for each listing; then the off-hand index and ammunition of the one rearming.
+  queueDraws(host, {{31, 4}, {3, 1}, {5, 2}, {31, 0}});
+  host.runTicks(1, 16);
+  const sim::Ped& rearmed = ped(90);
+  EXPECT_EQ(rearmed.granted, std::vector<std::string>{"WEAPON_REPEATER_CARBINE"});
+  EXPECT_EQ(rearmed.ammoType, "AMMO_REPEATER_EXPRESS_EXPLOSIVE");
+  EXPECT_EQ(rearmed.maxHealth, 500u);
+  EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
+  EXPECT_EQ(host.secureRandomReads(), 4u) << "one draw per listing, two more for the rearming";
+
+  toggle();
+  host.runTicks(5, 16);
+  toggle();
+  host.runTicks(5, 16);
+  EXPECT_EQ(ped(90).granted.size(), 1u);
+  EXPECT_EQ(ped(90).rearmsFinished, 1);
+  EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
+}
+
+TEST_F(CensusTest, APistolOrRevolverRearmingDrawsFourTimes) {
+  world().addPed({.handle = 91, .carried = {"WEAPON_BOW"}});
+  world().setNearby({91});
+  host.tick();
+  host.tapKey(kF2);
+  queueDraws(host, {{31, 11}, {3, 2}, {2, 0}, {5, 0}});
+  host.runTicks(1, 16);
+  EXPECT_EQ(ped(91).mainWeapon, "WEAPON_PISTOL_MAUSER");
+  EXPECT_EQ(ped(91).offHandWeapon, "WEAPON_REVOLVER_SCHOFIELD_DUALWIELD");
+  EXPECT_EQ(ped(91).ammoType, "AMMO_PISTOL");
+  EXPECT_EQ(host.secureRandomReads(), 4u);
+}
+
+TEST_F(CensusTest, CountsAreTakenAsGivenUpToTheBuffersRoom) {
+  std::vector<int32_t> handles;
+  for (int32_t handle = 1000; handle < 1600; ++handle) {
+    world().addPed({.handle = handle, .human = false});
+    handles.push_back(handle);
+  }
+  world().setNearby(handles);
+
+  world().setCensusCount(0);
+  switchOn();
+  world().setCensusCount(-3);
+  host.runTicks(1, 16);
+  EXPECT_TRUE(PedRegistry.empty());
+  EXPECT_EQ(pedIndex, 0);
+
+  world().setCensusCount(std::nullopt);  // all 600 reported, 499 fit
+  host.runTicks(1, 16);
+  EXPECT_EQ(PedRegistry.size(), 499u);
+  EXPECT_EQ(PedRegistry.rbegin()->first, 1498);
+  EXPECT_EQ(pedIndex, 499);
+}
+
+TEST_F(CensusTest, AFailingSecureReadEndsTheScriptAtTheHost) {
+  world().addPed({.handle = 70, .human = false});
+  world().setNearby({70});
+  host.tick();
+  host.tapKey(kF2);
+  host.queueSecureRandom(std::nullopt);
+  EXPECT_THROW(host.runTicks(1, 16), std::out_of_range);
+  EXPECT_FALSE(host.scriptRunning());
+  EXPECT_TRUE(PedRegistry.empty()) << "the pass ended before the lookup";
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "randomizer/catalogue.h"
+#include "randomizer/eligibility.h"
+#include "tests/plugin_fixture.h"
+#include "tests/trace.h"
+
+namespace {
+
+namespace n = sim::natives;
+using V = EligibilityVerdict;
+
+constexpr int32_t kPed = 42;
+
+Trace groupChecks(const char* groupOfPed) {
+  Trace trace;
+  trace.call(n::kRelationshipGroup, {kPed}).hash("REL_GANG_DUTCHS");
+  if (std::string(groupOfPed) != "REL_GANG_DUTCHS") {
+    trace.call(n::kRelationshipGroup, {kPed}).hash("REL_PLAYER_ALLY");
+  }
+  if (std::string(groupOfPed) == "REL_GANG_DUTCHS" ||
+      std::string(groupOfPed) == "REL_PLAYER_ALLY") {
+    trace.call(n::kReinforceFirst, {kPed, 500}).call(n::kReinforceSecond, {kPed, 500});
+  }
+  return trace;
+}
+
+Trace weaponCount() {
+  Trace trace;
+  for (const char* name : armedCheckList) {
+    trace.hash(name).call(n::kHasWeapon, {kPed, H(name)});
+  }
+  return trace;
+}
+
+TEST_F(GameTest, APlayerIsSkippedWithoutAnotherQuestion) {
+  world().addPed({.handle = kPed, .isPlayer = true, .group = "REL_GANG_DUTCHS"});
+  EXPECT_EQ(checkEligibility(kPed), V::Skip);
+  EXPECT_EQ(trace(), Trace().call(n::kIsPlayer, {kPed}).calls());
+  EXPECT_EQ(world().findPed(kPed)->maxHealth, 0u);
+}
+
+TEST_F(GameTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
+  const struct {
+    const char* group;
+    bool human;
+    V verdict;
+  } cases[] = {
+      {"REL_GANG_DUTCHS", true, V::Rearm},       {"REL_PLAYER_ALLY", true, V::Rearm},
+      {"REL_PLAYER_ALLY", false, V::RecordOnly}, {"REL_GANG_DUTCHS", false, V::RecordOnly},
+      {"REL_COP", false, V::RecordOnly},
+  };
+  for (const auto& c : cases) {
+    host.game().clearTrace();
+    world().addPed({.handle = kPed, .human = c.human, .group = c.group, .carried = {"WEAPON_BOW"}});
+    EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.group;
+    Trace expected = Trace().call(n::kIsPlayer, {kPed}).append(groupChecks(c.group));
+    expected.call(n::kIsHuman, {kPed});
+    if (c.human) {
+      expected.append(weaponCount());  // one listed weapon: no armed test
+    }
+    EXPECT_EQ(trace(), expected.calls()) << c.group << (c.human ? " human" : " animal");
+    const bool reinforced = std::string(c.group) != "REL_COP";
+    EXPECT_EQ(world().findPed(kPed)->maxHealth, reinforced ? 500u : 0u);
+    EXPECT_EQ(world().findPed(kPed)->health, reinforced ? 500u : 0u);
+  }
+}
+
+TEST_F(GameTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
+  const struct {
+    const char* what;
+    sim::Ped ped;
+    bool armedTestAsked;
+    V verdict;
+  } cases[] = {
+      {"carries the last listed weapon", {.carried = {"WEAPON_BOW"}}, false, V::Rearm},
+      {"carries three listed weapons",
+       {.carried = {"WEAPON_LASSO", "WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_HAMMER"}},
+       false,
+       V::Rearm},
+      {"unarmed", {}, true, V::RecordOnly},
+      {"armed by the game's test alone", {.armedAnswer = 1}, true, V::Rearm},
+      {"an unlisted weapon counts nothing",
+       {.carried = {"WEAPON_THROWN_DYNAMITE"}},
+       true,
+       V::Rearm},
+      {"a has-weapon answer of 2 counts nothing",
+       {.armedAnswer = 0, .hasWeaponAnswers = {{"WEAPON_BOW", 2}}},
+       true,
+       V::RecordOnly},
+  };
+  for (const auto& c : cases) {
+    host.game().clearTrace();
+    sim::Ped ped = c.ped;
+    ped.handle = kPed;
+    world().addPed(ped);
+    EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.what;
+    Trace expected = Trace().call(n::kIsPlayer, {kPed}).append(groupChecks(""));
+    expected.call(n::kIsHuman, {kPed}).append(weaponCount());
+    if (c.armedTestAsked) {
+      expected.call(n::kIsArmed, {kPed, 7});
+    }
+    EXPECT_EQ(trace(), expected.calls()) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Expected native call traces, written the way the game sees them: names
+// that the plug-in hashes appear as name_hash("NAME") calls, and the game's
+// hash of a name is H("NAME"). Text addresses are not compared; the texts are.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "sim/game.h"
+#include "sim/name_hash.h"
+
+inline uint64_t H(const char* name) {
+  return sim::gameNameHash(name);
+}
+inline uint64_t F(float value) {
+  return std::bit_cast<uint32_t>(value);
+}
+inline constexpr uint64_t kMinusOne = 0xffffffff;
+
+class Trace {
+ public:
+  Trace& hash(const char* name) {
+    calls_.push_back({sim::natives::kNameHash, {0}, name});
+    return *this;
+  }
+  Trace& call(uint64_t native, std::initializer_list<uint64_t> args = {}) {
+    calls_.push_back({native, args, {}});
+    return *this;
+  }
+  // name_hash(name) followed by native(args..., H(name)) where the hash is
+  // the last argument, as for class tests and per-weapon calls.
+  Trace& hashThen(const char* name, uint64_t native, std::initializer_list<uint64_t> before = {}) {
+    std::vector<uint64_t> args(before);
+    args.push_back(H(name));
+    hash(name);
+    calls_.push_back({native, std::move(args), {}});
+    return *this;
+  }
+  Trace& append(const Trace& more) {
+    calls_.insert(calls_.end(), more.calls_.begin(), more.calls_.end());
+    return *this;
+  }
+  const std::vector<sim::NativeCall>& calls() const { return calls_; }
+
+ private:
+  std::vector<sim::NativeCall> calls_;
+};
+
+// The trace with text addresses blanked, for comparison with a Trace.
+inline std::vector<sim::NativeCall> comparable(std::vector<sim::NativeCall> calls) {
+  for (sim::NativeCall& call : calls) {
+    if (sim::takesText(call.hash)) {
+      call.args[0] = 0;
+    }
+  }
+  return calls;
+}

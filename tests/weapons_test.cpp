@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "randomizer/catalogue.h"
+#include "randomizer/weapons.h"
+#include "tests/draws.h"
+#include "tests/plugin_fixture.h"
+#include "tests/trace.h"
+#include "variants/variant_profile.h"
+
+namespace {
+
+namespace n = sim::natives;
+
+constexpr int32_t kPed = 42;
+constexpr uint64_t kGrantConstant = 0x5c05c64d;
+
+Trace attach(std::initializer_list<uint64_t> points) {
+  Trace trace;
+  for (uint64_t point : points) {
+    trace.call(n::kAttachPoint, {kPed, 1, point, 1, 1});
+  }
+  return trace;
+}
+
+Trace grant(const char* weapon, uint64_t count, uint64_t attachPoint, uint64_t flag, float level) {
+  return Trace().hash(weapon).call(n::kGrantWeapon,
+                                   {kPed, H(weapon), count, 1, 0, attachPoint, 1, F(0.5f), F(1.0f),
+                                    kGrantConstant, flag, F(level), 0});
+}
+
+Trace equip(const char* weapon) {
+  return Trace().hash(weapon).call(n::kEquipWeapon, {kPed, H(weapon), 1, 0, 1, 1});
+}
+
+// Attach points 1 and 3, the per-weapon call and the gun test: every path starts so.
+Trace opening(const char* weapon) {
+  return attach({1, 3}).hashThen(weapon, n::kPerWeapon, {kPed}).hashThen(weapon, n::kIsGun);
+}
+
+class WeaponsTest : public GameTest {
+ protected:
+  void SetUp() override { world().addPed({.handle = kPed, .carried = {"WEAPON_LASSO"}}); }
+  const sim::Ped& ped() { return *world().findPed(kPed); }
+};
+
+TEST_F(WeaponsTest, MainWeaponIsDrawnUniformlyFromThePool) {
+  queueDraws(host, {{31, 0}, {31, 30}, {31, 8}});
+  EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_CATTLEMAN");
+  EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_SCHOFIELD");
+  EXPECT_STREQ(drawMainWeapon(), "WEAPON_MELEE_KNIFE");
+  EXPECT_TRUE(trace().empty()) << "drawing asks the game nothing";
+
+  // Every one of the 31 weapons comes up, evenly: a chi-square bound over a
+  // fixed stream of seeds (30 degrees of freedom; 59.7 is the 0.1% tail).
+  std::map<std::string, int> counts;
+  constexpr int kDraws = 31 * 1000;
+  for (int i = 0; i < kDraws; ++i) {
+    ++counts[drawMainWeapon()];
+  }
+  ASSERT_EQ(counts.size(), 31u);
+  double chiSquare = 0;
+  for (const char* weapon : variantProfile().randomPool) {
+    const double deviation = counts[weapon] - 1000.0;
+    chiSquare += deviation * deviation / 1000.0;
+  }
+  EXPECT_LT(chiSquare, 59.7);
+}
+
+TEST_F(WeaponsTest, AGunIsGrantedAndEquippedWithoutAnOffHandChance) {
+  queueDraws(host, {{3, 2}});
+  rearmPed(kPed, "WEAPON_REPEATER_CARBINE");
+  Trace expected = opening("WEAPON_REPEATER_CARBINE")
+                       .append(grant("WEAPON_REPEATER_CARBINE", 2, 0, 1, 0.1f))
+                       .append(equip("WEAPON_REPEATER_CARBINE"))
+                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsPistol)
+                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsRevolver);
+  EXPECT_EQ(trace(), expected.calls());
+  EXPECT_EQ(host.secureRandomReads(), 1u) << "the off-hand index alone";
+  EXPECT_EQ(ped().currentWeapon, "WEAPON_REPEATER_CARBINE");
+}
+
+TEST_F(WeaponsTest, PistolsAndRevolversMayGetAnOffHandRevolver) {
+  const struct {
+    const char* weapon;
+    bool pistol;
+    int32_t offHand;
+    int32_t coin;
+  } cases[] = {
+      {"WEAPON_PISTOL_MAUSER", true, 0, 0},   {"WEAPON_PISTOL_MAUSER", true, 1, 0},
+      {"WEAPON_PISTOL_MAUSER", true, 2, 0},   {"WEAPON_PISTOL_MAUSER", true, 2, 1},
+      {"WEAPON_REVOLVER_LEMAT", false, 0, 0}, {"WEAPON_REVOLVER_LEMAT", false, 1, 0},
+      {"WEAPON_REVOLVER_LEMAT", false, 2, 0}, {"WEAPON_REVOLVER_LEMAT", false, 0, 1},
+  };
+  for (const auto& c : cases) {
+    host.game().clearTrace();
+    world().addPed({.handle = kPed});
+    queueDraws(host, {{3, c.offHand}, {2, c.coin}});
+    rearmPed(kPed, c.weapon);
+
+    Trace expected =
+        opening(c.weapon).append(grant(c.weapon, 2, 0, 1, 0.1f)).append(equip(c.weapon));
+    expected.hashThen(c.weapon, n::kIsPistol);
+    if (!c.pistol) {
+      expected.hashThen(c.weapon, n::kIsRevolver);
+    }
+    expected.call(n::kAllowDualWield, {kPed, 1});
+    const char* offHand = dualWieldPool[static_cast<size_t>(c.offHand)];
+    if (c.coin == 0) {
+      expected.append(grant(offHand, 100, 1, 1, 0.1f));
+    }
+    const std::string label =
+        std::string(c.weapon) + " k=" + std::to_string(c.offHand) + " c=" + std::to_string(c.coin);
+    EXPECT_EQ(trace(), expected.calls()) << label;
+    EXPECT_EQ(ped().offHandWeapon, c.coin == 0 ? offHand : "") << label;
+    EXPECT_EQ(ped().currentWeapon, c.weapon) << "the off-hand revolver is not equipped";
+  }
+}
+
+TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
+  queueDraws(host, {{3, 0}, {3, 0}});
+  rearmPed(kPed, "WEAPON_MELEE_MACHETE");
+  Trace melee = opening("WEAPON_MELEE_MACHETE")
+                    .hashThen("WEAPON_MELEE_MACHETE", n::kIsMelee)
+                    .append(attach({0, 2}))
+                    .append(grant("WEAPON_MELEE_MACHETE", 1, 0, 1, 0.0f))
+                    .append(equip("WEAPON_MELEE_MACHETE"));
+  EXPECT_EQ(trace(), melee.calls());
+  EXPECT_EQ(ped().attachPointCalls, (std::vector<int32_t>{1, 3, 0, 2}));
+
+  host.game().clearTrace();
+  rearmPed(kPed, "WEAPON_THROWN_TOMAHAWK");
+  Trace other = opening("WEAPON_THROWN_TOMAHAWK")
+                    .hashThen("WEAPON_THROWN_TOMAHAWK", n::kIsMelee)
+                    .append(grant("WEAPON_THROWN_TOMAHAWK", 100, 0, 0, 0.0f))
+                    .append(equip("WEAPON_THROWN_TOMAHAWK"));
+  EXPECT_EQ(trace(), other.calls());
+  EXPECT_EQ(host.secureRandomReads(), 2u);
+}
+
+TEST_F(WeaponsTest, AWeaponTheGameCallsBothPistolAndRevolverAsksOnlyThePistolTest) {
+  world().overrideClassTest(n::kIsRevolver, "WEAPON_PISTOL_VOLCANIC", 1);
+  queueDraws(host, {{3, 1}, {2, 1}});
+  rearmPed(kPed, "WEAPON_PISTOL_VOLCANIC");
+  size_t revolverTests = 0;
+  for (const sim::NativeCall& call : trace()) {
+    revolverTests += call.hash == n::kIsRevolver;
+  }
+  EXPECT_EQ(revolverTests, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+// randomizer_full: the whole weapon pool, all five ammunition choices.
+#include "variants/variant_profile.h"
+
+const VariantProfile& variantProfile() {
+  static constexpr VariantProfile kProfile = {standardRandomPool, 5, fiveChoiceAmmoTable};
+  return kProfile;
+}

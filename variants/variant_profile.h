@@ -1,0 +1,45 @@
+// The data in which the deliverables differ: the main weapon pool and the
+// ammunition choices. Each deliverable links exactly one profile, fixed when
+// it is built; no deliverable holds another's data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+// Most ammunition choices any profile has per weapon class.
+inline constexpr int32_t kMaxAmmoChoices = 5;
+
+// One weapon class: the game's class test and the ammunition name for each
+// ammunition index (the first ammoChoiceCount are used).
+struct AmmoRow {
+  uint64_t classTest;
+  std::array<const char*, kMaxAmmoChoices> names;
+};
+
+struct VariantProfile {
+  // Main weapons; the draw is uniform over all entries.
+  std::span<const char* const> randomPool;
+  // Ammunition indexes are drawn uniformly from [0, ammoChoiceCount).
+  int32_t ammoChoiceCount;
+  // Asked in order; the last class that matches names the ammunition.
+  std::span<const AmmoRow, 7> AmmoTable;
+};
+
+// The profile of the deliverable this build makes.
+const VariantProfile& variantProfile();
+
+// Pieces that more than one profile uses.
+extern const std::array<const char*, 31> standardRandomPool;
+extern const std::array<AmmoRow, 7> fiveChoiceAmmoTable;
+
+// The game's weapon class tests, in ammunition table order.
+namespace classtest {
+inline constexpr uint64_t kBow = 0xc4dec3ca8c365a5d;
+inline constexpr uint64_t kRevolver = 0xc212f1d05a8232bb;
+inline constexpr uint64_t kPistol = 0xddc64f5e31eedab6;
+inline constexpr uint64_t kRepeater = 0xddb2578e95ef7138;
+inline constexpr uint64_t kRifle = 0x0a82317b7ebfc420;
+inline constexpr uint64_t kShotgun = 0xc75386174ece95d5;
+inline constexpr uint64_t kSecondRifle = 0x6ad66548840472e5;
+}  // namespace classtest
