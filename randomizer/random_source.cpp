@@ -1,6 +1,5 @@
 #include "randomizer/random_source.h"
 
-#include <random>
 #include <stdexcept>
 
 #include "host/host_api.h"
@@ -10,6 +9,6 @@ int32_t RandomSource::drawIndex(int32_t n) {
   if (!readSecureRandom(seed)) {
     throw std::out_of_range("invalid random_device value");
   }
-  std::mt19937 engine(seed);
+  DrawEngine engine(seed);
   return reduceToIndex(engine, static_cast<uint32_t>(n));
 }

@@ -8,6 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
+
+// The engine each draw seeds afresh: the standard 32-bit Mersenne Twister.
+using DrawEngine = std::mt19937;
 
 struct RandomSource {
   // An index uniform in [0, n), for n >= 1. A failing secure read raises

@@ -54,6 +54,12 @@ TEST(ReduceToIndex, RejectsBiasedOutputsAndTakesTheSameEnginesNext) {
   }
 }
 
+TEST(DrawEngine, IsTheStandardMersenneTwister) {
+  DrawEngine engine(5489);
+  engine.discard(9999);
+  EXPECT_EQ(engine(), 4123659995u);
+}
+
 TEST(DrawIndex, SeedsAStandardMersenneTwisterWithOneSecureReadPerDraw) {
   sim::ScriptHost host;
   // The first output of MT19937 seeded with 5489 is 3499211612.
