@@ -12,9 +12,9 @@ cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"
 
 mkdir -p dist
-cp build/windows/randomizer_full.asi dist/
+cp build/windows/randomizer_full.asi build/windows/randomizer_noexplosive.asi build/windows/randomizer_bows.asi dist/
 echo
-echo "Built dist/randomizer_full.asi"
+echo "Built dist/randomizer_full.asi, dist/randomizer_noexplosive.asi, dist/randomizer_bows.asi"
 echo
 echo "The plug-in at work in the simulated game:"
 build/linux/randomizer_demo

@@ -24,7 +24,10 @@ target_link_libraries(randomizer_core PUBLIC platform)
 
 # One object library per deliverable's profile: linked in whole, so the
 # core's reference to it resolves whatever the link order.
-add_library(variant_full OBJECT ${VARIANT_SOURCES_randomizer_full})
+foreach(deliverable ${DELIVERABLES})
+  string(REPLACE "randomizer_" "variant_" variant ${deliverable})
+  add_library(${variant} OBJECT ${VARIANT_SOURCES_${deliverable}})
+endforeach()
 
 add_executable(randomizer_demo sim/demo.cpp)
 target_link_libraries(randomizer_demo PRIVATE randomizer_core variant_full)

@@ -29,4 +29,25 @@ function(add_plugin name)
                    ${MINGW_OBJDUMP} $<TARGET_FILE:${name}>)
 endfunction()
 
-add_plugin(randomizer_full)
+foreach(deliverable ${DELIVERABLES})
+  add_plugin(${deliverable})
+endforeach()
+
+# Each deliverable holds its own profile's names alone.
+set(NOEXPLOSIVE_EXCLUDED
+  AMMO_ARROW_DYNAMITE AMMO_ARROW_FIRE AMMO_REVOLVER_EXPRESS_EXPLOSIVE AMMO_PISTOL_EXPRESS_EXPLOSIVE
+  AMMO_REPEATER_EXPRESS_EXPLOSIVE AMMO_RIFLE_EXPRESS_EXPLOSIVE AMMO_SHOTGUN_BUCKSHOT_INCENDIARY
+  AMMO_SHOTGUN_SLUG_EXPLOSIVE)
+# Pool weapons that neither the armed-check list nor the special ammunition names.
+set(FULL_POOL_ONLY
+  WEAPON_THROWN_DYNAMITE WEAPON_SNIPERRIFLE_CARCANO WEAPON_MELEE_KNIFE WEAPON_THROWN_MOLOTOV
+  WEAPON_REPEATER_LANCASTER WEAPON_SNIPERRIFLE_ROLLINGBLOCK WEAPON_MELEE_BROKEN_SWORD
+  WEAPON_MELEE_MACHETE)
+set(check_names ${PROJECT_SOURCE_DIR}/tests/check_plugin_names.sh)
+add_test(NAME randomizer_full_names COMMAND ${check_names} $<TARGET_FILE:randomizer_full>
+         --present ${NOEXPLOSIVE_EXCLUDED} ${FULL_POOL_ONLY})
+add_test(NAME randomizer_noexplosive_names COMMAND ${check_names} $<TARGET_FILE:randomizer_noexplosive>
+         --absent ${NOEXPLOSIVE_EXCLUDED} --present ${FULL_POOL_ONLY} AMMO_SHOTGUN_SLUG)
+add_test(NAME randomizer_bows_names COMMAND ${check_names} $<TARGET_FILE:randomizer_bows>
+         --absent ${FULL_POOL_ONLY}
+         --present WEAPON_BOW WEAPON_THROWN_TOMAHAWK WEAPON_THROWN_THROWING_KNIVES AMMO_ARROW_FIRE)

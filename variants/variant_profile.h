@@ -29,9 +29,12 @@ struct VariantProfile {
 // The profile of the deliverable this build makes.
 const VariantProfile& variantProfile();
 
-// Pieces that more than one profile uses.
-extern const std::array<const char*, 31> standardRandomPool;
-extern const std::array<AmmoRow, 7> fiveChoiceAmmoTable;
+// The pieces profiles are made of, each in a file of its own so that a
+// deliverable links only the pieces its profile uses.
+extern const std::array<const char*, 31> standardRandomPool;  // full, noexplosive
+extern const std::array<const char*, 2> bowRandomPool;        // bows
+extern const std::array<AmmoRow, 7> fiveChoiceAmmoTable;      // full, bows
+extern const std::array<AmmoRow, 7> noExplosiveAmmoTable;     // noexplosive (4 choices)
 
 // The game's weapon class tests, in ammunition table order.
 namespace classtest {

@@ -1,0 +1,103 @@
+// randomizer_noexplosive's profile at work: the standard pool, four
+// ammunition choices and no explosive, incendiary, fire or dynamite ammunition.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "randomizer/ammo.h"
+#include "randomizer/weapons.h"
+#include "tests/draws.h"
+#include "tests/plugin_fixture.h"
+#include "variants/variant_profile.h"
+
+namespace {
+
+constexpr int32_t kPed = 42;
+const std::set<std::string> kExcluded = {
+    "AMMO_ARROW_DYNAMITE",
+    "AMMO_ARROW_FIRE",
+    "AMMO_REVOLVER_EXPRESS_EXPLOSIVE",
+    "AMMO_PISTOL_EXPRESS_EXPLOSIVE",
+    "AMMO_REPEATER_EXPRESS_EXPLOSIVE",
+    "AMMO_RIFLE_EXPRESS_EXPLOSIVE",
+    "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY",
+    "AMMO_SHOTGUN_SLUG_EXPLOSIVE",
+};
+
+class NoExplosiveTest : public GameTest {
+ protected:
+  std::string ammoFor(const char* weapon) {
+    world().addPed({.handle = kPed});
+    supplyAmmo(kPed, weapon);
+    return world().findPed(kPed)->ammoType;
+  }
+};
+
+TEST_F(NoExplosiveTest, DrawsFromTheSameThirtyOneWeaponsAsTheFullDeliverable) {
+  const VariantProfile& profile = variantProfile();
+  EXPECT_EQ(profile.randomPool.data(), standardRandomPool.data());
+  EXPECT_EQ(profile.randomPool.size(), 31u);
+  queueDraws(host, {{31, 0}, {31, 30}});
+  EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_CATTLEMAN");
+  EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_SCHOFIELD");
+}
+
+TEST_F(NoExplosiveTest, FourChoicesPerClass) {
+  const struct {
+    const char* weapon;
+    const char* ammo[4];
+  } rows[] = {
+      {"WEAPON_BOW",
+       {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_POISON", "AMMO_ARROW_IMPROVED", "AMMO_ARROW_POISON"}},
+      {"WEAPON_REVOLVER_LEMAT",
+       {"AMMO_REVOLVER", "AMMO_REVOLVER_EXPRESS", "AMMO_REVOLVER_HIGH_VELOCITY",
+        "AMMO_REVOLVER_SPLIT_POINT"}},
+      {"WEAPON_PISTOL_MAUSER",
+       {"AMMO_PISTOL", "AMMO_PISTOL_EXPRESS", "AMMO_PISTOL_HIGH_VELOCITY",
+        "AMMO_PISTOL_SPLIT_POINT"}},
+      {"WEAPON_REPEATER_EVANS",
+       {"AMMO_REPEATER", "AMMO_REPEATER_EXPRESS", "AMMO_REPEATER_HIGH_VELOCITY",
+        "AMMO_REPEATER_SPLIT_POINT"}},
+      {"WEAPON_RIFLE_BOLTACTION",
+       {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
+      {"WEAPON_SHOTGUN_SAWEDOFF",
+       {"AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG", "AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG"}},
+      {"WEAPON_SNIPERRIFLE_ROLLINGBLOCK",
+       {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
+  };
+  for (const auto& row : rows) {
+    for (int32_t index = 0; index < 4; ++index) {
+      queueDraws(host, {{4, index}});
+      EXPECT_EQ(ammoFor(row.weapon), row.ammo[index]) << row.weapon << " " << index;
+    }
+  }
+}
+
+TEST_F(NoExplosiveTest, NoExcludedAmmunitionEverComesUp) {
+  for (const AmmoRow& row : variantProfile().AmmoTable) {
+    for (int32_t index = 0; index < variantProfile().ammoChoiceCount; ++index) {
+      EXPECT_FALSE(kExcluded.contains(row.names[static_cast<size_t>(index)]));
+    }
+  }
+  // Over many draws a class gets exactly the names at indexes 0 to 3.
+  const struct {
+    const char* weapon;
+    std::set<std::string> ammo;
+  } cases[] = {
+      {"WEAPON_BOW", {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_POISON", "AMMO_ARROW_IMPROVED"}},
+      {"WEAPON_SHOTGUN_PUMP", {"AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG"}},
+      {"WEAPON_REVOLVER_NAVY",
+       {"AMMO_REVOLVER", "AMMO_REVOLVER_EXPRESS", "AMMO_REVOLVER_HIGH_VELOCITY",
+        "AMMO_REVOLVER_SPLIT_POINT"}},
+  };
+  for (const auto& c : cases) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 400; ++i) {
+      seen.insert(ammoFor(c.weapon));
+    }
+    EXPECT_EQ(seen, c.ammo) << c.weapon;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+// randomizer_noexplosive: the whole weapon pool, four ammunition choices
+// without explosives or fire.
+#include "variants/variant_profile.h"
+
+const VariantProfile& variantProfile() {
+  static constexpr VariantProfile kProfile = {standardRandomPool, 4, noExplosiveAmmoTable};
+  return kProfile;
+}
