@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Builds the plug-in into dist/ and shows it at work in the game simulator.
+# Builds the three plug-ins and the release archive into dist/, then shows
+# the real randomizer_full.asi at work in the stand-in script host under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
-jobs=$(nproc)
+source tools/wine.sh
+trap stop_wine EXIT
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
-cmake --preset linux >/dev/null
-cmake --build --preset linux -j "$jobs"
+cmake --build --preset windows -j "$(nproc)"
 
+rm -rf dist
 mkdir -p dist
-cp build/windows/randomizer_full.asi build/windows/randomizer_noexplosive.asi build/windows/randomizer_bows.asi dist/
+cp build/windows/randomizer_full.asi build/windows/randomizer_noexplosive.asi \
+  build/windows/randomizer_bows.asi build/windows/weapon-randomizer-*.zip dist/
 echo
-echo "Built dist/randomizer_full.asi, dist/randomizer_noexplosive.asi, dist/randomizer_bows.asi"
+echo "Built into dist/:"
+ls -1 dist
 echo
-echo "The plug-in at work in the simulated game:"
-build/linux/randomizer_demo
+echo "randomizer_full.asi at work in the simulated game (under Wine):"
+echo
+(cd "$WINE_BUILD_DIR" && ../../tests/run_under_wine.sh "$WINE_LOADER" standin_runner.exe demo randomizer_full.asi)

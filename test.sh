@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test through ctest.
+# Builds everything and runs every test through ctest: the Linux suite,
+# plainly and under AddressSanitizer with UndefinedBehaviorSanitizer, then
+# the Windows build's checks and its end-to-end tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
+source tools/wine.sh
+trap stop_wine EXIT
 jobs=$(nproc)
 
-# The Linux suite runs twice: plain, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer, which stop at the first report.
 for preset in linux linux-asan windows; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

@@ -5,6 +5,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 add_library(sim STATIC
+  sim/demo_session.cpp
   sim/game.cpp
   sim/name_hash.cpp
   sim/script_fiber.cpp

@@ -16,9 +16,29 @@ add_library(platform INTERFACE)
 add_dependencies(platform script_hook_import)
 target_link_libraries(platform INTERFACE ${SCRIPT_HOOK_IMPORT_LIB})
 
+enable_language(RC)
+
+# The commit goes into each DLL's version text, when there is one.
+execute_process(COMMAND git rev-parse --short HEAD
+                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE GIT_COMMIT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(GIT_COMMIT)
+  set(FILE_VERSION_TEXT "${PROJECT_VERSION} (commit ${GIT_COMMIT})")
+else()
+  set(FILE_VERSION_TEXT "${PROJECT_VERSION}")
+endif()
+
+set(DESCRIPTION_randomizer_full "all weapons and ammunition")
+set(DESCRIPTION_randomizer_noexplosive "no explosive or fire ammunition")
+set(DESCRIPTION_randomizer_bows "bows only")
+
 function(add_plugin name)
+  set(DELIVERABLE ${name})
+  set(VARIANT_DESCRIPTION ${DESCRIPTION_${name}})
+  configure_file(cmake/version.rc.in ${CMAKE_BINARY_DIR}/${name}_version.rc @ONLY)
   add_library(${name} MODULE ${RANDOMIZER_SOURCES} ${VARIANT_SOURCES_${name}}
-                              host/entry_win32.cpp host/platform_win32.cpp)
+                              host/entry_win32.cpp host/platform_win32.cpp
+                              ${CMAKE_BINARY_DIR}/${name}_version.rc)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".asi")
   # Static runtime: the DLL needs nothing beyond the host, KERNEL32 and msvcrt.
   # No symbol is exported: the host finds the plug-in through DllMain alone.
@@ -26,11 +46,12 @@ function(add_plugin name)
   target_link_libraries(${name} PRIVATE platform)
   add_test(NAME ${name}_binary
            COMMAND ${PROJECT_SOURCE_DIR}/tests/check_plugin_binary.sh
-                   ${MINGW_OBJDUMP} $<TARGET_FILE:${name}>)
+                   ${MINGW_OBJDUMP} $<TARGET_FILE:${name}> ${FILE_VERSION_TEXT})
 endfunction()
 
 foreach(deliverable ${DELIVERABLES})
   add_plugin(${deliverable})
+  list(APPEND DELIVERABLES_FILES $<TARGET_FILE:${deliverable}>)
 endforeach()
 
 # Each deliverable holds its own profile's names alone.
@@ -51,3 +72,73 @@ add_test(NAME randomizer_noexplosive_names COMMAND ${check_names} $<TARGET_FILE:
 add_test(NAME randomizer_bows_names COMMAND ${check_names} $<TARGET_FILE:randomizer_bows>
          --absent ${FULL_POOL_ONLY}
          --present WEAPON_BOW WEAPON_THROWN_TOMAHAWK WEAPON_THROWN_THROWING_KNIVES AMMO_ARROW_FIRE)
+
+# The stand-in script host: the game simulator as a ScriptHookRDR2.dll that
+# exports the host's functions under their real names, with the end-to-end
+# checks, and the runner process that hosts it. Tested under Wine.
+add_library(ScriptHookRDR2 SHARED
+  sim/demo_session.cpp
+  sim/game.cpp
+  sim/name_hash.cpp
+  sim/plugin_win32.cpp
+  sim/scene.cpp
+  sim/script_fiber_win32.cpp
+  sim/script_host.cpp
+  sim/weapon_table.cpp
+  sim/world.cpp
+  tests/end_to_end_win32.cpp
+  variants/bow_pool.cpp
+  variants/five_choice_ammo.cpp
+  variants/four_choice_ammo.cpp
+  variants/standard_pool.cpp
+  sim/ScriptHookRDR2_standin.def
+)
+set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
+target_link_options(ScriptHookRDR2 PRIVATE -static)
+
+add_executable(standin_runner sim/standin_runner_win32.cpp)
+target_link_libraries(standin_runner PRIVATE ScriptHookRDR2)
+target_link_options(standin_runner PRIVATE -static)
+
+# Debian's wine64 keeps its loader off PATH.
+find_program(WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
+set(run_under_wine ${PROJECT_SOURCE_DIR}/tests/run_under_wine.sh ${WINE64})
+set(wine_environment
+  WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+
+# The first start makes the Wine prefix; the other tests wait for it.
+add_test(NAME wine_prefix COMMAND ${run_under_wine} standin_runner.exe ping
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
+
+foreach(deliverable ${DELIVERABLES})
+  string(REPLACE "randomizer_" "" variant ${deliverable})
+  add_test(NAME ${deliverable}_end_to_end
+           COMMAND ${run_under_wine} standin_runner.exe e2e ${deliverable}.asi ${variant}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${deliverable}_end_to_end PROPERTIES
+    FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}" TIMEOUT 600)
+endforeach()
+
+# The release players download: the three plug-ins, a commented sample
+# configuration and a readme, with Windows line ends for Notepad.
+set(RELEASE_DIR ${CMAKE_BINARY_DIR}/release)
+set(RELEASE_ARCHIVE ${CMAKE_BINARY_DIR}/weapon-randomizer-${PROJECT_VERSION}.zip)
+configure_file(packaging/README.txt ${RELEASE_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(packaging/Randomizer_Config.ini ${RELEASE_DIR}/Randomizer_Config.ini
+               @ONLY NEWLINE_STYLE CRLF)
+set(release_files README.txt Randomizer_Config.ini)
+foreach(deliverable ${DELIVERABLES})
+  list(APPEND release_files ${deliverable}.asi)
+endforeach()
+add_custom_command(
+  OUTPUT ${RELEASE_ARCHIVE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${DELIVERABLES_FILES} ${RELEASE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${RELEASE_DIR}
+          ${CMAKE_COMMAND} -E tar cf ${RELEASE_ARCHIVE} --format=zip ${release_files}
+  DEPENDS ${DELIVERABLES} ${RELEASE_DIR}/README.txt ${RELEASE_DIR}/Randomizer_Config.ini
+  COMMENT "Release archive ${RELEASE_ARCHIVE}")
+add_custom_target(release ALL DEPENDS ${RELEASE_ARCHIVE})
+add_test(NAME release_archive
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/check_release_archive.sh ${RELEASE_ARCHIVE}
+                 ${release_files})

@@ -1,4 +1,10 @@
+// Linux: the script runs on a thread of its own, taking turns with the host.
 #include "sim/script_fiber.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace sim {
 
@@ -11,56 +17,69 @@ struct FiberDropped {};
 
 }  // namespace
 
-ScriptFiber::ScriptFiber(void (*scriptMain)()) : thread_([this, scriptMain] { run(scriptMain); }) {}
+struct ScriptFiber::State {
+  std::mutex mutex;
+  std::condition_variable turnChanged;
+  bool scriptsTurn = false;
+  bool stopping = false;
+  bool finished = false;
+  std::exception_ptr error;
+  std::thread thread;  // last: starts once the rest is built
+};
 
-ScriptFiber::~ScriptFiber() {
-  {
-    std::unique_lock lock(mutex_);
-    if (!finished_) {
-      stopping_ = true;
-      scriptsTurn_ = true;
-      turnChanged_.notify_all();
-      turnChanged_.wait(lock, [this] { return !scriptsTurn_; });
+ScriptFiber::ScriptFiber(void (*scriptMain)()) : state_(std::make_unique<State>()) {
+  state_->thread = std::thread([this, scriptMain] {
+    currentFiber = this;
+    State& s = *state_;
+    bool stopping;
+    {
+      std::unique_lock lock(s.mutex);
+      s.turnChanged.wait(lock, [&s] { return s.scriptsTurn; });
+      stopping = s.stopping;
     }
-  }
-  thread_.join();
+    std::exception_ptr error;
+    if (!stopping) {
+      try {
+        scriptMain();
+      } catch (const FiberDropped&) {
+      } catch (...) {
+        error = std::current_exception();
+      }
+    }
+    std::lock_guard lock(s.mutex);
+    s.error = error;
+    s.finished = true;
+    s.scriptsTurn = false;
+    s.turnChanged.notify_all();
+  });
 }
 
-void ScriptFiber::run(void (*scriptMain)()) {
-  currentFiber = this;
-  bool stopping;
+ScriptFiber::~ScriptFiber() {
+  State& s = *state_;
   {
-    std::unique_lock lock(mutex_);
-    turnChanged_.wait(lock, [this] { return scriptsTurn_; });
-    stopping = stopping_;
-  }
-  std::exception_ptr error;
-  if (!stopping) {
-    try {
-      scriptMain();
-    } catch (const FiberDropped&) {
-    } catch (...) {
-      error = std::current_exception();
+    std::unique_lock lock(s.mutex);
+    if (!s.finished) {
+      s.stopping = true;
+      s.scriptsTurn = true;
+      s.turnChanged.notify_all();
+      s.turnChanged.wait(lock, [&s] { return !s.scriptsTurn; });
     }
   }
-  std::lock_guard lock(mutex_);
-  error_ = error;
-  finished_ = true;
-  scriptsTurn_ = false;
-  turnChanged_.notify_all();
+  s.thread.join();
 }
 
 void ScriptFiber::resume() {
+  State& s = *state_;
   std::exception_ptr error;
   {
-    std::unique_lock lock(mutex_);
-    if (finished_) {
+    std::unique_lock lock(s.mutex);
+    if (s.finished) {
       return;
     }
-    scriptsTurn_ = true;
-    turnChanged_.notify_all();
-    turnChanged_.wait(lock, [this] { return !scriptsTurn_; });
-    std::swap(error, error_);
+    s.scriptsTurn = true;
+    s.turnChanged.notify_all();
+    s.turnChanged.wait(lock, [&s] { return !s.scriptsTurn; });
+    std::swap(error, s.error);
   }
   if (error) {
     std::rethrow_exception(error);
@@ -68,16 +87,17 @@ void ScriptFiber::resume() {
 }
 
 bool ScriptFiber::finished() const {
-  std::lock_guard lock(mutex_);
-  return finished_;
+  std::lock_guard lock(state_->mutex);
+  return state_->finished;
 }
 
 void ScriptFiber::yieldToHost() {
-  std::unique_lock lock(mutex_);
-  scriptsTurn_ = false;
-  turnChanged_.notify_all();
-  turnChanged_.wait(lock, [this] { return scriptsTurn_; });
-  if (stopping_) {
+  State& s = *state_;
+  std::unique_lock lock(s.mutex);
+  s.scriptsTurn = false;
+  s.turnChanged.notify_all();
+  s.turnChanged.wait(lock, [&s] { return s.scriptsTurn; });
+  if (s.stopping) {
     throw FiberDropped{};
   }
 }

@@ -2,15 +2,14 @@
 // each script on a fiber of its own: resume() runs the script until it
 // yields (scriptWait) or ends, and returns to the host.
 //
-// Here the coroutine is a thread that takes turns with the host thread, so
-// host and script never run at once and every hand-over orders memory.
-// Dropping the fiber unwinds the script with an exception of its own.
+// On Windows the coroutine is a real fiber, and dropping it deletes the
+// fiber without unwinding the script, as the game does when it reloads
+// scripts. On Linux it is a thread that takes turns with the host thread, so
+// host and script never run at once and every hand-over orders memory;
+// dropping it unwinds the script with an exception of its own.
 #pragma once
 
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 namespace sim {
 
@@ -21,27 +20,22 @@ class ScriptFiber {
   ScriptFiber(const ScriptFiber&) = delete;
   ScriptFiber& operator=(const ScriptFiber&) = delete;
 
-  // Host thread: runs the script until its next yield. When the script ends
-  // with an exception, that exception is rethrown here, once.
+  // Host: runs the script until its next yield. When the script ends with an
+  // exception, an exception of the same standard kind and message is thrown
+  // here, once.
   void resume();
   bool finished() const;
 
-  // Script thread: gives the turn back to the host until the next resume().
+  // Script: gives the turn back to the host until the next resume().
   void yieldToHost();
 
-  // The fiber whose script runs on this thread, or nullptr.
+  // The fiber whose script is running now, or nullptr.
   static ScriptFiber* current();
 
- private:
-  void run(void (*scriptMain)());
+  struct State;
 
-  mutable std::mutex mutex_;
-  std::condition_variable turnChanged_;
-  bool scriptsTurn_ = false;
-  bool stopping_ = false;
-  bool finished_ = false;
-  std::exception_ptr error_;
-  std::thread thread_;
+ private:
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace sim

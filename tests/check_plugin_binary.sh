@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks a built plug-in: a 64-bit Windows DLL that exports no symbol and
 # imports only the script host's eight functions, KERNEL32 and the C runtime.
-# Usage: check_plugin_binary.sh <objdump> <file.asi>
+# It carries a version resource naming its file and version.
+# Usage: check_plugin_binary.sh <objdump> <file.asi> <file version text>
 set -euo pipefail
 export LC_ALL=C
 objdump=$1
 plugin=$2
+version=$3
 headers=$("$objdump" -p "$plugin")
 status=0
 fail() { echo "FAIL: $*"; status=1; }
@@ -32,6 +34,12 @@ expected=$(printf '%s\n' \
   '?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z' \
   '?scriptWait@@YAXK@Z' | sort | tr '\n' ' ')
 [[ $host_imports == "$expected" ]] || fail "host imports: $host_imports"
+
+# Resource strings are UTF-16: match them with a zero byte after each character.
+utf16() { printf '%s' "$1" | od -An -v -tx1 | tr -s ' \n' '\n\n' | sed -n 's/^\(..\)$/\\x\1\\x00/p' | tr -d '\n'; }
+for text in "OriginalFilename" "$(basename "$plugin")" "$version"; do
+  grep -qaP "$(utf16 "$text")" "$plugin" || fail "no version resource text '$text'"
+done
 
 [[ $status == 0 ]] && echo "ok: $plugin"
 exit $status

@@ -1,0 +1,312 @@
+// End-to-end checks of a built plug-in DLL, run under Wine inside the
+// stand-in script host: the real DLL is loaded with LoadLibrary, its script
+// runs on a fiber, keyboard messages come from another thread, and the
+// simulated game answers its natives.
+//
+// Built into the stand-in ScriptHookRDR2.dll and started by standin_runner:
+//   standin_runner e2e <plugin.asi> <full|noexplosive|bows>
+//   standin_runner demo <plugin.asi>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/demo_session.h"
+#include "sim/plugin_win32.h"
+#include "sim/scene.h"
+#include "sim/script_host.h"
+#include "sim/weapon_table.h"
+#include "variants/variant_profile.h"
+
+namespace {
+
+using sim::HostEvent;
+
+constexpr uint32_t kF2 = 113;
+constexpr uint32_t kF3 = 114;
+constexpr char kEnabled[] = "Randomization mod ENABLED!";
+
+struct Expected {
+  std::span<const char* const> pool;
+  int32_t ammoChoiceCount;
+  std::span<const AmmoRow, 7> ammoTable;
+};
+
+Expected expectedFor(const std::string& variant) {
+  if (variant == "full")
+    return {standardRandomPool, 5, fiveChoiceAmmoTable};
+  if (variant == "noexplosive")
+    return {standardRandomPool, 4, noExplosiveAmmoTable};
+  if (variant == "bows")
+    return {bowRandomPool, 5, fiveChoiceAmmoTable};
+  throw std::invalid_argument("unknown variant " + variant);
+}
+
+class Checks {
+ public:
+  void expect(bool ok, const std::string& what) {
+    if (!ok) {
+      ++failures_;
+      std::printf("  FAIL: %s\n", what.c_str());
+    }
+  }
+  // Runs one scenario; an exception is a failure of that scenario.
+  void run(const char* name, const std::function<void()>& scenario) {
+    const int before = failures_;
+    try {
+      scenario();
+    } catch (const std::exception& error) {
+      expect(false, std::string("exception: ") + error.what());
+    }
+    std::printf("%s: %s\n", failures_ == before ? "ok" : "FAILED", name);
+    std::fflush(stdout);
+  }
+  int failures() const { return failures_; }
+
+ private:
+  int failures_ = 0;
+};
+
+// Keyboard messages come from the game window's thread, not the script's.
+void tapFromWindowThread(sim::ScriptHost& host, uint32_t key) {
+  std::thread window([&host, key] { host.tapKey(key); });
+  window.join();
+}
+
+void writeConfig(const char* text) {
+  std::ofstream("Randomizer_Config.ini", std::ios::binary | std::ios::trunc) << text;
+}
+
+void removeConfig() {
+  DeleteFileA("Randomizer_Config.ini");
+}
+
+void switchOn(sim::ScriptHost& host) {
+  host.tick();
+  tapFromWindowThread(host, kF2);
+  host.runTicks(1, 16);
+}
+
+class EndToEnd {
+ public:
+  EndToEnd(std::string plugin, const std::string& variant)
+      : plugin_(std::move(plugin)), expected_(expectedFor(variant)) {}
+
+  int run() {
+    checks_.run("one script and one keyboard handler, withdrawn script first",
+                [this] { registration(); });
+    checks_.run("the toggle key comes from the working directory's file",
+                [this] { configuration(); });
+    checks_.run("a session rearms armed humans from this deliverable's data",
+                [this] { session(); });
+    checks_.run("50 load and unload cycles", [this] { cycles(); });
+    checks_.run("a restarted script reads the file again and begins off", [this] { restart(); });
+    checks_.run("a failing secure random read ends the script", [this] { failingRandom(); });
+    return checks_.failures() == 0 ? 0 : 1;
+  }
+
+ private:
+  void registration() {
+    sim::ScriptHost host;
+    sim::LoadedPlugin plugin(plugin_);
+    const auto& events = host.events();
+    checks_.expect(events.size() == 2, "two registrations at load");
+    checks_.expect(
+        events[0].kind == HostEvent::ScriptRegistered && events[0].module == plugin.module(),
+        "the script, with the DLL's module handle");
+    checks_.expect(events[1].kind == HostEvent::HandlerRegistered && events[1].handler != nullptr,
+                   "then the keyboard handler");
+    plugin.unload();
+    checks_.expect(events.size() == 4, "two withdrawals at unload");
+    checks_.expect(
+        events[2].kind == HostEvent::ScriptUnregistered && events[2].module == events[0].module,
+        "the script first, by the same module handle");
+    checks_.expect(
+        events[3].kind == HostEvent::HandlerUnregistered && events[3].handler == events[1].handler,
+        "then the same keyboard handler");
+    checks_.expect(host.scriptCount() == 0 && host.handlerCount() == 0, "nothing left registered");
+  }
+
+  void configuration() {
+    removeConfig();
+    {
+      sim::ScriptHost host;
+      sim::LoadedPlugin plugin(plugin_);
+      host.tick();
+      tapFromWindowThread(host, kF2);
+      host.advanceClock(150);  // examined too late: the DLL reads the host's clock
+      host.tick();
+      checks_.expect(host.game().screenMessages().empty(), "a stale release does not toggle");
+      tapFromWindowThread(host, kF2);
+      host.runTicks(1, 16);
+      checks_.expect(host.game().screenMessages() == std::vector<std::string>{kEnabled},
+                     "without a file, F2 switches on");
+    }
+    writeConfig("; test\r\n[RandomConfiguration]\r\ntoggleKey = 114\r\n");
+    {
+      sim::ScriptHost host;
+      sim::LoadedPlugin plugin(plugin_);
+      host.tick();
+      tapFromWindowThread(host, kF2);
+      host.runTicks(1, 16);
+      checks_.expect(host.game().screenMessages().empty(), "F2 does nothing when F3 is configured");
+      tapFromWindowThread(host, kF3);
+      host.runTicks(1, 16);
+      checks_.expect(host.game().screenMessages() == std::vector<std::string>{kEnabled},
+                     "F3 switches on");
+    }
+    removeConfig();
+  }
+
+  std::set<std::string> ammoAllowed(const std::string& weapon) const {
+    std::set<std::string> allowed = {""};
+    for (const AmmoRow& row : expected_.ammoTable) {
+      if (sim::classTestAccepts(row.classTest, sim::weaponClass(weapon))) {
+        allowed.clear();
+        for (int32_t i = 0; i < expected_.ammoChoiceCount; ++i) {
+          allowed.insert(row.names[static_cast<size_t>(i)]);
+        }
+      }
+    }
+    return allowed;
+  }
+
+  void session() {
+    removeConfig();
+    sim::ScriptHost host;
+    sim::World& world = host.game().world();
+    const auto scene = sim::defaultScene();
+    sim::populate(world, scene);
+    sim::LoadedPlugin plugin(plugin_);
+    switchOn(host);
+    for (int tick = 1; tick <= 300; ++tick) {
+      sim::updateNearby(world, scene, tick);
+      host.runTicks(1, 33);
+    }
+    plugin.unload();
+    checks_.expect(host.game().failure().empty(), "no fault: " + host.game().failure());
+    checks_.expect(host.secureRandomReads() > 0, "draws read the host's secure random source");
+    int rearmed = 0;
+    for (const sim::SceneEntry& entry : scene) {
+      const sim::Ped& ped = world.peds().at(entry.ped.handle);
+      const bool armedHuman = ped.human && !ped.isPlayer && !entry.ped.carried.empty();
+      checks_.expect(ped.wasRearmed() == armedHuman,
+                     ped.label + ": rearmed exactly when armed and human");
+      if (!ped.wasRearmed()) {
+        continue;
+      }
+      ++rearmed;
+      const bool inPool = std::find(expected_.pool.begin(), expected_.pool.end(), ped.mainWeapon) !=
+                          expected_.pool.end();
+      checks_.expect(inPool, ped.label + ": " + ped.mainWeapon + " is of this deliverable's pool");
+      checks_.expect(ammoAllowed(ped.mainWeapon).contains(ped.ammoType),
+                     ped.label + ": " + ped.ammoType + " suits " + ped.mainWeapon);
+      checks_.expect(ped.rearmsFinished == 1, ped.label + ": rearmed once");
+    }
+    checks_.expect(rearmed == 8, "the scene's eight armed humans were rearmed");
+  }
+
+  void cycles() {
+    removeConfig();
+    sim::ScriptHost host;
+    sim::World& world = host.game().world();
+    world.addPed({.handle = 7, .label = "gunslinger", .carried = {"WEAPON_REVOLVER_LEMAT"}});
+    world.setNearby({7});
+    for (int cycle = 1; cycle <= 50; ++cycle) {
+      sim::LoadedPlugin plugin(plugin_);
+      switchOn(host);
+      host.runTicks(2, 16);
+      plugin.unload();
+      checks_.expect(host.events().size() == static_cast<size_t>(4 * cycle),
+                     "four registration calls per cycle");
+      // Each load starts with an empty registry, so the ped is dealt with again.
+      checks_.expect(world.findPed(7)->rearmsFinished == cycle, "one rearming per load");
+    }
+    checks_.expect(host.game().failure().empty(), "no fault: " + host.game().failure());
+  }
+
+  void restart() {
+    removeConfig();
+    sim::ScriptHost host;
+    sim::World& world = host.game().world();
+    world.addPed({.handle = 7, .label = "gunslinger", .carried = {"WEAPON_REVOLVER_LEMAT"}});
+    world.setNearby({7});
+    sim::LoadedPlugin plugin(plugin_);
+    switchOn(host);
+    checks_.expect(world.findPed(7)->rearmsFinished == 1, "the ped is rearmed");
+
+    writeConfig("[RandomConfiguration]\ntoggleKey=114\n");
+    host.reloadScripts();  // the fiber is deleted without unwinding
+    host.tick();
+    tapFromWindowThread(host, kF2);
+    host.runTicks(1, 16);
+    checks_.expect(host.game().screenMessages().size() == 1, "the new start took F3 from the file");
+    tapFromWindowThread(host, kF3);
+    host.runTicks(3, 16);
+    const auto& messages = host.game().screenMessages();
+    checks_.expect(messages.size() == 2 && messages.back() == kEnabled, "and began switched off");
+    checks_.expect(world.findPed(7)->rearmsFinished == 1,
+                   "a ped recorded before is not rearmed again");
+    removeConfig();
+  }
+
+  void failingRandom() {
+    removeConfig();
+    sim::ScriptHost host;
+    host.game().world().addPed({.handle = 7, .human = false});
+    host.game().world().setNearby({7});
+    sim::LoadedPlugin plugin(plugin_);
+    host.tick();
+    host.queueSecureRandom(std::nullopt);
+    tapFromWindowThread(host, kF2);
+    try {
+      host.runTicks(1, 16);
+      checks_.expect(false, "the script went on");
+    } catch (const std::out_of_range& error) {
+      checks_.expect(std::string(error.what()) == "invalid random_device value",
+                     std::string("message: ") + error.what());
+    }
+    checks_.expect(!host.scriptRunning(), "the script has ended");
+  }
+
+  std::string plugin_;
+  Expected expected_;
+  Checks checks_;
+};
+
+}  // namespace
+
+extern "C" __declspec(dllexport) int standInMain(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  try {
+    if (command == "demo" && argc == 3) {
+      sim::ScriptHost host;
+      sim::LoadedPlugin plugin(argv[2]);
+      return sim::playDemoSession(host, [&plugin] { plugin.unload(); });
+    }
+    if (command == "e2e" && argc == 4) {
+      char plugin[MAX_PATH];
+      GetFullPathNameA(argv[2], MAX_PATH, plugin, nullptr);
+      const std::string workingDirectory = std::string("e2e-") + argv[3];
+      CreateDirectoryA(workingDirectory.c_str(), nullptr);  // the deliverable's own
+      SetCurrentDirectoryA(workingDirectory.c_str());
+      return EndToEnd(plugin, argv[3]).run();
+    }
+    if (command == "ping") {
+      return 0;
+    }
+  } catch (const std::exception& error) {
+    std::printf("error: %s\n", error.what());
+    return 1;
+  }
+  std::printf("usage: standin_runner demo <plugin.asi> | e2e <plugin.asi> <variant> | ping\n");
+  return 2;
+}
