@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
-// The engine each draw seeds afresh: the standard 32-bit Mersenne Twister.
-using DrawEngine = std::mt19937;
+#include "randomizer/seeded_twister.h"
+
+// The engine each draw seeds afresh: the standard 32-bit Mersenne Twister,
+// computed only as far as the draw needs.
+using DrawEngine = SeededTwister;
 
 struct RandomSource {
   // An index uniform in [0, n), for n >= 1. A failing secure read raises

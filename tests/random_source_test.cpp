@@ -56,7 +56,9 @@ TEST(ReduceToIndex, RejectsBiasedOutputsAndTakesTheSameEnginesNext) {
 
 TEST(DrawEngine, IsTheStandardMersenneTwister) {
   DrawEngine engine(5489);
-  engine.discard(9999);
+  for (int i = 1; i < 10000; ++i) {
+    engine();
+  }
   EXPECT_EQ(engine(), 4123659995u);
 }
 
