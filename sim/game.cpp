@@ -76,6 +76,11 @@ std::string hex(uint64_t value, int digits) {
   return buffer;
 }
 
+uint32_t& ammoAmount(Ped& ped, std::string_view ammo) {
+  auto found = ped.ammo.find(ammo);
+  return found != ped.ammo.end() ? found->second : ped.ammo.emplace(ammo, 0).first->second;
+}
+
 int32_t asInt(uint64_t arg) {
   return static_cast<int32_t>(static_cast<uint32_t>(arg));
 }
@@ -113,7 +118,6 @@ void Game::nativeInit(uint64_t hash) {
   }
   pending_.hash = hash;
   pending_.args.clear();
-  pending_.text.clear();
   callOpen_ = true;
 }
 
@@ -131,16 +135,18 @@ uint64_t* Game::nativeCall() {
   callOpen_ = false;
   ++callCount_;
   const std::string fault = checkForm(pending_);
+  std::string_view text;
   if (fault.empty() && takesText(pending_.hash)) {
-    pending_.text = reinterpret_cast<const char*>(pending_.args[0]);
+    text = reinterpret_cast<const char*>(pending_.args[0]);
   }
   if (recordTrace_ || !fault.empty()) {
     trace_.push_back(pending_);
+    trace_.back().text = text;
   }
   if (!fault.empty()) {
     reject(fault);
   }
-  result_ = dispatch(pending_);
+  result_ = dispatch(pending_, text);
   return &result_;
 }
 
@@ -160,13 +166,13 @@ std::string Game::checkForm(const NativeCall& call) const {
   return {};
 }
 
-uint64_t Game::dispatch(const NativeCall& call) {
+uint64_t Game::dispatch(const NativeCall& call, std::string_view text) {
   const auto& args = call.args;
   switch (call.hash) {
     case kNameHash:
-      return gameNameHash(call.text);
+      return gameNameHash(text);
     case kSetObjectiveText:
-      objectiveText_ = call.text;
+      objectiveText_ = text;
       return 0;
     case kPrintObjective:
       screenMessages_.push_back(objectiveText_);
@@ -228,7 +234,7 @@ uint64_t Game::census(const NativeCall& call) {
 }
 
 uint64_t Game::classTest(uint64_t test, uint32_t weapon) const {
-  const std::string name = weaponName(weapon);
+  const std::string_view name = weaponName(weapon);
   if (auto forced = world_.classTestOverride(test, name)) {
     return *forced;
   }
@@ -240,7 +246,7 @@ uint64_t Game::hasWeapon(int32_t handle, uint32_t weapon) {
   if (ped == nullptr) {
     return 0;
   }
-  const std::string name = weaponName(weapon);
+  const std::string_view name = weaponName(weapon);
   if (auto forced = ped->hasWeaponAnswers.find(name); forced != ped->hasWeaponAnswers.end()) {
     return forced->second;
   }
@@ -284,15 +290,15 @@ void Game::applyToPed(const NativeCall& call) {
       knownWeapon(args[1]);
       break;
     case kGrantWeapon: {
-      const std::string weapon = knownWeapon(args[1]);
+      const std::string_view weapon = knownWeapon(args[1]);
       if (!ped)
         break;
-      ped->granted.push_back(weapon);
+      ped->granted.emplace_back(weapon);
       (asInt(args[5]) == 1 ? ped->offHandWeapon : ped->mainWeapon) = weapon;
       break;
     }
     case kEquipWeapon: {
-      const std::string weapon = knownWeapon(args[1]);
+      const std::string_view weapon = knownWeapon(args[1]);
       if (ped)
         ped->currentWeapon = weapon;
       break;
@@ -304,21 +310,21 @@ void Game::applyToPed(const NativeCall& call) {
     case kSetWeaponAmmoType:
     case kUseAmmoType: {
       knownWeapon(args[1]);
-      const std::string ammo = knownAmmo(args[2]);
+      const std::string_view ammo = knownAmmo(args[2]);
       if (ped)
         ped->ammoType = ammo;
       break;
     }
     case kAddAmmo: {
-      const std::string ammo = knownAmmo(args[1]);
+      const std::string_view ammo = knownAmmo(args[1]);
       if (ped)
-        ped->ammo[ammo] += asHash(args[2]);
+        ammoAmount(*ped, ammo) += asHash(args[2]);
       break;
     }
     case kSetAmmo: {
-      const std::string ammo = knownAmmo(args[1]);
+      const std::string_view ammo = knownAmmo(args[1]);
       if (ped)
-        ped->ammo[ammo] = asHash(args[2]);
+        ammoAmount(*ped, ammo) = asHash(args[2]);
       break;
     }
     case kFinishRearm:
@@ -330,15 +336,15 @@ void Game::applyToPed(const NativeCall& call) {
   }
 }
 
-std::string Game::knownWeapon(uint64_t hash) {
-  std::string name = weaponName(asHash(hash));
+std::string_view Game::knownWeapon(uint64_t hash) {
+  const std::string_view name = weaponName(asHash(hash));
   if (name.empty()) {
     reject("the game has no weapon " + hex(hash, 8) + " in " + describe(pending_));
   }
   return name;
 }
 
-std::string Game::knownAmmo(uint64_t hash) {
+std::string_view Game::knownAmmo(uint64_t hash) {
   if (!isKnownAmmo(asHash(hash))) {
     reject("the game has no ammunition " + hex(hash, 8) + " in " + describe(pending_));
   }

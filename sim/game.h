@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/world.h"
@@ -104,14 +105,14 @@ class Game {
  private:
   // Empty when the call is well formed, else what is wrong with it.
   std::string checkForm(const NativeCall& call) const;
-  uint64_t dispatch(const NativeCall& call);
+  uint64_t dispatch(const NativeCall& call, std::string_view text);
   uint64_t census(const NativeCall& call);
   uint64_t classTest(uint64_t test, uint32_t weapon) const;
   uint64_t hasWeapon(int32_t ped, uint32_t weapon);
   uint64_t isArmed(int32_t ped, uint32_t mask);
   void applyToPed(const NativeCall& call);
-  std::string knownWeapon(uint64_t hash);
-  std::string knownAmmo(uint64_t hash);
+  std::string_view knownWeapon(uint64_t hash);
+  std::string_view knownAmmo(uint64_t hash);
   [[noreturn]] void reject(const std::string& what);
   void fail(const std::string& what);
 

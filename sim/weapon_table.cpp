@@ -137,7 +137,7 @@ constexpr const char* kAmmo[] = {
     "AMMO_TOMAHAWK",
 };
 
-using NameIndex = std::unordered_map<uint32_t, std::string>;
+using NameIndex = std::unordered_map<uint32_t, std::string_view>;
 
 template <size_t N>
 NameIndex indexByHash(const char* const (&names)[N]) {
@@ -148,9 +148,9 @@ NameIndex indexByHash(const char* const (&names)[N]) {
   return index;
 }
 
-std::string lookUp(const NameIndex& index, uint32_t hash) {
+std::string_view lookUp(const NameIndex& index, uint32_t hash) {
   auto found = index.find(hash);
-  return found == index.end() ? std::string() : found->second;
+  return found == index.end() ? std::string_view() : found->second;
 }
 
 const NameIndex& weaponIndex() {
@@ -238,11 +238,11 @@ uint32_t armedTypeBits(WeaponClass c) {
   }
 }
 
-std::string weaponName(uint32_t hash) {
+std::string_view weaponName(uint32_t hash) {
   return lookUp(weaponIndex(), hash);
 }
 
-std::string ammoName(uint32_t hash) {
+std::string_view ammoName(uint32_t hash) {
   return lookUp(ammoIndex(), hash);
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace sim {
@@ -35,8 +34,8 @@ uint32_t armedTypeBits(WeaponClass c);
 
 // The weapon or ammunition name behind a game hash, or empty when the game
 // has no such weapon or ammunition. The empty ammunition name hashes to 0.
-std::string weaponName(uint32_t hash);
-std::string ammoName(uint32_t hash);
+std::string_view weaponName(uint32_t hash);
+std::string_view ammoName(uint32_t hash);
 bool isKnownAmmo(uint32_t hash);
 
 }  // namespace sim

@@ -16,8 +16,11 @@ void World::overrideClassTest(uint64_t test, const std::string& weapon, uint32_t
   classOverrides_[{test, weapon}] = answer;
 }
 
-std::optional<uint32_t> World::classTestOverride(uint64_t test, const std::string& weapon) const {
-  auto found = classOverrides_.find({test, weapon});
+std::optional<uint32_t> World::classTestOverride(uint64_t test, std::string_view weapon) const {
+  if (classOverrides_.empty()) {
+    return std::nullopt;
+  }
+  auto found = classOverrides_.find({test, std::string(weapon)});
   if (found == classOverrides_.end()) {
     return std::nullopt;
   }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Ped {
 
   // Answers forced for unusual paths; otherwise the game works them out.
   std::optional<uint32_t> armedAnswer{};
-  std::map<std::string, uint32_t> hasWeaponAnswers{};  // by weapon name
+  std::map<std::string, uint32_t, std::less<>> hasWeaponAnswers{};  // by weapon name
 
   // What the plug-in did, as the game applied it.
   uint32_t maxHealth = 0;  // first reinforcement call
@@ -33,7 +34,7 @@ struct Ped {
   std::string currentWeapon{};         // equipped
   bool dualWieldAllowed = false;
   std::string ammoType{};                  // chosen for the main weapon
-  std::map<std::string, uint32_t> ammo{};  // ammunition name to amount
+  std::map<std::string, uint32_t, std::less<>> ammo{};  // ammunition name to amount
   int rearmsFinished = 0;
 
   bool wasRearmed() const { return !granted.empty(); }
@@ -59,7 +60,7 @@ class World {
 
   // Forces the answer of a class test for one weapon name.
   void overrideClassTest(uint64_t test, const std::string& weapon, uint32_t answer);
-  std::optional<uint32_t> classTestOverride(uint64_t test, const std::string& weapon) const;
+  std::optional<uint32_t> classTestOverride(uint64_t test, std::string_view weapon) const;
 
  private:
   std::map<int32_t, Ped> peds_;

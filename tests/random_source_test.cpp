@@ -80,6 +80,19 @@ TEST(DrawIndex, SeedsAStandardMersenneTwisterWithOneSecureReadPerDraw) {
   EXPECT_EQ(host.secureRandomReads(), 5u);
 }
 
+TEST(DrawIndex, TheOneSeedWhoseFirstOutputIsRejectedTakesTheSecond) {
+  // Over all 2^32 seeds, only 2797709127 gives a first output that n = 31
+  // rejects (2078209982); no seed gives a first output of 0, the one value
+  // that n = 3 and n = 5 reject (found by an exhaustive search).
+  std::mt19937 reference(2797709127u);
+  ASSERT_EQ(reference(), 2078209982u);
+  const auto second = static_cast<uint32_t>(reference());
+  sim::ScriptHost host;
+  host.queueSecureRandom(2797709127u);
+  EXPECT_EQ(RandomSource::drawIndex(31), static_cast<int32_t>((uint64_t{second} * 31) >> 32));
+  EXPECT_EQ(host.secureRandomReads(), 1u) << "the same engine's next output, not a new seed";
+}
+
 TEST(DrawIndex, AFailingSecureReadRaisesOutOfRange) {
   sim::ScriptHost host;
   host.queueSecureRandom(std::nullopt);
