@@ -34,3 +34,14 @@ add_executable(randomizer_demo sim/demo.cpp)
 target_link_libraries(randomizer_demo PRIVATE randomizer_core variant_full)
 
 add_subdirectory(tests)
+
+# Benchmarks: optimised builds only, they mean nothing under the sanitizers.
+if(NOT RANDOMIZER_SANITIZE)
+  find_package(benchmark REQUIRED)
+  add_library(steady_state STATIC bench/steady_state.cpp)
+  target_link_libraries(steady_state PUBLIC randomizer_core)
+  add_executable(randomizer_bench bench/randomizer_bench.cpp)
+  target_link_libraries(randomizer_bench PRIVATE steady_state variant_full benchmark::benchmark)
+  add_executable(steady_state_probe bench/steady_state_probe.cpp)
+  target_link_libraries(steady_state_probe PRIVATE steady_state variant_full)
+endif()

@@ -31,12 +31,22 @@ std::optional<int32_t> parseDecimalInt32(std::string_view text) {
   return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
+namespace {
+
+// Whether the file can be opened for reading; closed again at once.
+bool canOpen(const std::string& path) {
+  char buffer[1];  // so that the stream allocates none
+  std::ifstream probe;
+  probe.rdbuf()->pubsetbuf(buffer, sizeof buffer);
+  probe.open(path);
+  return probe.is_open();
+}
+
+}  // namespace
+
 void loadConfiguration() {
-  {
-    std::ifstream probe(configFileName);
-    if (!probe.is_open()) {
-      return;
-    }
+  if (!canOpen(configFileName)) {
+    return;
   }
   configDocument.clear();
   {

@@ -1,9 +1,15 @@
 #include "config/ini.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isIniWhitespace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isDroppedByte(char c) {
+  return c == '\r' || c == '\0';
 }
 
 // Replaces each backslash-equals pair by a single '=', left to right.
@@ -19,18 +25,63 @@ void unescapeEquals(std::string& key) {
 }
 
 // Position of the first '=' not immediately preceded by a backslash.
-size_t findSeparator(const std::string& line) {
-  for (size_t at = line.find('='); at != std::string::npos; at = line.find('=', at + 1)) {
+size_t findSeparator(std::string_view line) {
+  for (size_t at = line.find('='); at != line.npos; at = line.find('=', at + 1)) {
     if (at == 0 || line[at - 1] != '\\') {
       return at;
     }
   }
-  return std::string::npos;
+  return line.npos;
 }
+
+// Calls visit with each line of text, split at line feeds; the text after
+// the last line feed is a line even when empty.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit visit) {
+  for (size_t begin = 0;;) {
+    const size_t end = text.find('\n', begin);
+    if (end == text.npos) {
+      visit(text.substr(begin));
+      return;
+    }
+    visit(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+}
+
+// Feeds lines into a document, keeping the section that key lines go to.
+class DocumentFiller {
+ public:
+  explicit DocumentFiller(IniDocument& document) : document_(document) {}
+
+  void add(std::string_view line) {
+    switch (parseLine(line, parsed_)) {
+      case LineKind::SectionHeader:
+        // Only a header appends a section, so the pointer stays valid until
+        // the next header replaces it.
+        current_ = &document_.section(parsed_.key);
+        break;
+      case LineKind::KeyValue:
+        if (current_ != nullptr) {
+          current_->value(parsed_.key) = parsed_.value;
+        }
+        break;
+      case LineKind::Empty:
+      case LineKind::Comment:
+      case LineKind::Invalid:
+        break;
+    }
+  }
+
+ private:
+  IniDocument& document_;
+  IniSection* current_ = nullptr;  // none before the first header
+  ParsedLine parsed_;
+};
 
 }  // namespace
 
-void trimWhitespace(std::string& text) {
+std::string_view trimmed(std::string_view text) {
   size_t end = text.size();
   while (end > 0 && isIniWhitespace(text[end - 1])) {
     --end;
@@ -39,11 +90,17 @@ void trimWhitespace(std::string& text) {
   while (begin < end && isIniWhitespace(text[begin])) {
     ++begin;
   }
-  text.erase(end);
+  return text.substr(begin, end - begin);
+}
+
+void trimWhitespace(std::string& text) {
+  const std::string_view kept = trimmed(text);
+  const size_t begin = static_cast<size_t>(kept.data() - text.data());
+  text.erase(begin + kept.size());
   text.erase(0, begin);
 }
 
-size_t Fnv1aHash::operator()(const std::string& text) const noexcept {
+size_t Fnv1aHash::operator()(std::string_view text) const noexcept {
   uint64_t hash = 0xcbf29ce484222325;
   for (unsigned char byte : text) {
     hash ^= byte;
@@ -52,35 +109,33 @@ size_t Fnv1aHash::operator()(const std::string& text) const noexcept {
   return static_cast<size_t>(hash);
 }
 
-std::string& IniSection::value(std::string key) {
-  trimWhitespace(key);
+std::string& IniSection::value(std::string_view key) {
+  key = trimmed(key);
   auto found = keyIndex_.find(key);
   if (found != keyIndex_.end()) {
     return entries_[found->second].second;
   }
   keyIndex_.emplace(key, entries_.size());
-  return entries_.emplace_back(std::move(key), std::string()).second;
+  return entries_.emplace_back(key, std::string()).second;
 }
 
-std::string IniSection::getValue(std::string key) const {
-  trimWhitespace(key);
-  auto found = keyIndex_.find(key);
+std::string IniSection::getValue(std::string_view key) const {
+  auto found = keyIndex_.find(trimmed(key));
   return found == keyIndex_.end() ? std::string() : entries_[found->second].second;
 }
 
-IniSection& IniDocument::section(std::string name) {
-  trimWhitespace(name);
+IniSection& IniDocument::section(std::string_view name) {
+  name = trimmed(name);
   auto found = sectionIndex_.find(name);
   if (found != sectionIndex_.end()) {
     return sections_[found->second].second;
   }
   sectionIndex_.emplace(name, sections_.size());
-  return sections_.emplace_back(std::move(name), IniSection()).second;
+  return sections_.emplace_back(name, IniSection()).second;
 }
 
-IniSection IniDocument::getSection(std::string name) const {
-  trimWhitespace(name);
-  auto found = sectionIndex_.find(name);
+IniSection IniDocument::getSection(std::string_view name) const {
+  auto found = sectionIndex_.find(trimmed(name));
   return found == sectionIndex_.end() ? IniSection() : sections_[found->second].second;
 }
 
@@ -92,10 +147,10 @@ void IniDocument::clear() {
   sectionIndex_.clear();
 }
 
-LineKind parseLine(std::string line, ParsedLine& out) {
+LineKind parseLine(std::string_view line, ParsedLine& out) {
   out.key.clear();
   out.value.clear();
-  trimWhitespace(line);
+  line = trimmed(line);
   if (line.empty()) {
     return LineKind::Empty;
   }
@@ -103,26 +158,20 @@ LineKind parseLine(std::string line, ParsedLine& out) {
     return LineKind::Comment;
   }
   if (line[0] == '[') {
-    size_t comment = line.find(';');
-    if (comment != std::string::npos) {
-      line.erase(comment);
-    }
-    size_t close = line.rfind(']');
-    if (close != std::string::npos) {
-      out.key.assign(line, 1, close - 1);
-      trimWhitespace(out.key);
+    line = line.substr(0, line.find(';'));
+    const size_t close = line.rfind(']');
+    if (close != line.npos) {
+      out.key = trimmed(line.substr(1, close - 1));
       return LineKind::SectionHeader;
     }
   }
-  size_t separator = findSeparator(line);
-  if (separator == std::string::npos) {
+  const size_t separator = findSeparator(line);
+  if (separator == line.npos) {
     return LineKind::Invalid;
   }
-  out.key.assign(line, 0, separator);
-  trimWhitespace(out.key);
+  out.key = trimmed(line.substr(0, separator));
   unescapeEquals(out.key);
-  out.value.assign(line, separator + 1);
-  trimWhitespace(out.value);
+  out.value = trimmed(line.substr(separator + 1));
   return LineKind::KeyValue;
 }
 
@@ -131,44 +180,26 @@ std::vector<std::string> splitLines(std::string_view bytes) {
   if (bytes.empty()) {
     return lines;
   }
-  size_t begin = 0;
-  for (;;) {
-    size_t end = bytes.find('\n', begin);
-    std::string_view raw = bytes.substr(begin, end == std::string_view::npos ? end : end - begin);
+  forEachLine(bytes, [&lines](std::string_view raw) {
     std::string& line = lines.emplace_back();
     line.reserve(raw.size());
-    for (char c : raw) {
-      if (c != '\r' && c != '\0') {
-        line.push_back(c);
-      }
-    }
-    if (end == std::string_view::npos) {
-      return lines;
-    }
-    begin = end + 1;
-  }
+    std::copy_if(raw.begin(), raw.end(), std::back_inserter(line),
+                 [](char c) { return !isDroppedByte(c); });
+  });
+  return lines;
 }
 
 void fillDocument(IniDocument& document, const std::vector<std::string>& lines) {
-  std::string currentSection;
-  bool sectionSeen = false;
-  ParsedLine parsed;
+  DocumentFiller filler(document);
   for (const std::string& line : lines) {
-    switch (parseLine(line, parsed)) {
-      case LineKind::SectionHeader:
-        currentSection = parsed.key;
-        sectionSeen = true;
-        document.section(currentSection);
-        break;
-      case LineKind::KeyValue:
-        if (sectionSeen) {
-          document.section(currentSection).value(parsed.key) = parsed.value;
-        }
-        break;
-      case LineKind::Empty:
-      case LineKind::Comment:
-      case LineKind::Invalid:
-        break;
-    }
+    filler.add(line);
   }
+}
+
+void fillDocumentFromBytes(IniDocument& document, std::string& bytes) {
+  // Dropped bytes are never line feeds, so taking them out first leaves the
+  // lines as splitting then dropping would make them.
+  bytes.erase(std::remove_if(bytes.begin(), bytes.end(), isDroppedByte), bytes.end());
+  DocumentFiller filler(document);
+  forEachLine(bytes, [&filler](std::string_view line) { filler.add(line); });
 }

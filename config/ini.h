@@ -7,10 +7,14 @@
 // in a key stands for '='. Anything else is ignored, as are keys before the
 // first section. Names are exact, case-sensitive byte strings.
 //
+// Reading allocates only what the document keeps: names, keys and values are
+// looked up through views and copied only when stored.
+//
 // Script thread only (configuration is loaded there).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,11 +23,17 @@
 
 // Removes leading and trailing space, \t, \n, \r, \f and \v, in place.
 void trimWhitespace(std::string& text);
+// The same, as a view.
+std::string_view trimmed(std::string_view text);
 
-// 64-bit FNV-1a over the bytes: the index hash of sections and keys.
+// 64-bit FNV-1a over the bytes: the index hash of sections and keys. It
+// hashes views too, so that lookups need no copy of the name.
 struct Fnv1aHash {
-  size_t operator()(const std::string& text) const noexcept;
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const noexcept;
 };
+
+using IniIndex = std::unordered_map<std::string, uint64_t, Fnv1aHash, std::equal_to<>>;
 
 // One section: entries in order of first appearance, with an index from
 // trimmed key to position. Index and array always agree; entries are never
@@ -31,14 +41,14 @@ struct Fnv1aHash {
 class IniSection {
  public:
   // The value under the trimmed key, created empty (and appended) if absent.
-  std::string& value(std::string key);
+  std::string& value(std::string_view key);
   // A copy of the value under the trimmed key, or "" if absent.
-  std::string getValue(std::string key) const;
+  std::string getValue(std::string_view key) const;
 
   const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
  private:
-  std::unordered_map<std::string, uint64_t, Fnv1aHash> keyIndex_;
+  IniIndex keyIndex_;
   std::vector<std::pair<std::string, std::string>> entries_;
 };
 
@@ -47,15 +57,15 @@ class IniSection {
 class IniDocument {
  public:
   // The section of the trimmed name, created empty (and appended) if absent.
-  IniSection& section(std::string name);
+  IniSection& section(std::string_view name);
   // A copy of the section of the trimmed name, or an empty section.
-  IniSection getSection(std::string name) const;
+  IniSection getSection(std::string_view name) const;
   void clear();
 
   const std::vector<std::pair<std::string, IniSection>>& sections() const { return sections_; }
 
  private:
-  std::unordered_map<std::string, uint64_t, Fnv1aHash> sectionIndex_;
+  IniIndex sectionIndex_;
   std::vector<std::pair<std::string, IniSection>> sections_;
 };
 
@@ -67,8 +77,9 @@ struct ParsedLine {
   std::string value;
 };
 
-// Classifies one line and, for headers and key lines, fills out.
-LineKind parseLine(std::string line, ParsedLine& out);
+// Classifies one line and, for headers and key lines, fills out. The line
+// itself is not changed.
+LineKind parseLine(std::string_view line, ParsedLine& out);
 
 // Splits raw file bytes into lines at line feeds. Carriage returns and zero
 // bytes are dropped wherever they stand; the text after the last line feed
@@ -79,3 +90,7 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // the keys of all its parts; a repeated key keeps its first position and
 // takes the last value.
 void fillDocument(IniDocument& document, const std::vector<std::string>& lines);
+
+// The same from raw file bytes, which are changed: carriage returns and zero
+// bytes are taken out in place, and the lines are read as views.
+void fillDocumentFromBytes(IniDocument& document, std::string& bytes);

@@ -1,8 +1,11 @@
 #include "config/ini_reader.h"
 
-IniReader::IniReader() : file_(configFileName, std::ios::in | std::ios::binary) {}
+IniReader::IniReader() {
+  file_.rdbuf()->pubsetbuf(streamBuffer_, sizeof streamBuffer_);
+  file_.open(configFileName, std::ios::in | std::ios::binary);
+}
 
-std::vector<std::string> IniReader::readLines() {
+std::string IniReader::readAll() {
   file_.seekg(0, std::ios::end);
   const std::streamoff size = file_.tellg();
   file_.seekg(0, std::ios::beg);
@@ -15,13 +18,18 @@ std::vector<std::string> IniReader::readLines() {
     file_.read(buffer.data(), size);
   }
   file_.close();
-  return splitLines(buffer);
+  return buffer;
+}
+
+std::vector<std::string> IniReader::readLines() {
+  return splitLines(readAll());
 }
 
 bool IniReader::parse() {
   if (!isOpen()) {
     return false;
   }
-  fillDocument(configDocument, readLines());
+  std::string bytes = readAll();
+  fillDocumentFromBytes(configDocument, bytes);
   return true;
 }

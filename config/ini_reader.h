@@ -17,15 +17,16 @@ extern const std::string configFileName;
 extern IniDocument configDocument;
 
 // Reads configFileName into configDocument. Made for one pass: construct,
-// parse() once, destroy. Opening is raw bytes: line ends are not translated.
+// then readLines() or parse() once, destroy. Opening is raw bytes: line ends
+// are not translated. The stream works without a buffer of its own: the
+// file's bytes go straight into the one buffer of the file's size.
 class IniReader {
  public:
   IniReader();
 
   bool isOpen() const { return file_.is_open(); }
 
-  // The file's lines, read with one read into one buffer; the file is closed
-  // right after. No lines when the file is empty or its size is unknown.
+  // The file's lines. No lines when the file is empty or its size unknown.
   std::vector<std::string> readLines();
 
   // Fills configDocument from the file. False, touching nothing, when the
@@ -33,5 +34,10 @@ class IniReader {
   bool parse();
 
  private:
+  // The whole file, read with one read into one buffer; the file is closed
+  // right after.
+  std::string readAll();
+
+  char streamBuffer_[1];  // given to the stream so it allocates none
   std::ifstream file_;
 };

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake make g++              # the Linux build: simulator, tests, demo
   libgtest-dev libgmock-dev   # unit tests
+  libbenchmark-dev valgrind   # benchmarks and instruction counts
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows plug-in
   wine64                      # the plug-in's end-to-end tests and the demo
 )

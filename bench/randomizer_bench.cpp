@@ -1,0 +1,201 @@
+// The plug-in's own cost per game tick and per ped, measured against the
+// simulated game with trace recording off. Prints Google Benchmark's table,
+// then one table of the figures with the ratios they are judged by.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+
+#include "bench/steady_state.h"
+#include "config/configuration.h"
+#include "config/ini_reader.h"
+#include "randomizer/ammo.h"
+#include "randomizer/census.h"
+#include "randomizer/eligibility.h"
+#include "randomizer/random_source.h"
+#include "randomizer/weapons.h"
+#include "sim/script_host.h"
+
+namespace {
+
+sim::ScriptHost& host() {
+  static sim::ScriptHost instance;
+  instance.game().setTraceRecording(false);
+  return instance;
+}
+
+void drawIndex31(benchmark::State& state) {
+  host();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RandomSource::drawIndex(31));
+  }
+}
+BENCHMARK(drawIndex31);
+
+// The same draw through a freshly seeded std::mt19937, with the same secure read.
+void standardEngineDraw31(benchmark::State& state) {
+  host();
+  for (auto _ : state) {
+    uint32_t seed = 0;
+    readSecureRandom(seed);
+    std::mt19937 engine(seed);
+    benchmark::DoNotOptimize(reduceToIndex(engine, 31));
+  }
+}
+BENCHMARK(standardEngineDraw31);
+
+void steadyStatePass(benchmark::State& state) {
+  const auto entries = static_cast<int32_t>(state.range(0));
+  prepareSteadyState(host(), entries);
+  for (auto _ : state) {
+    rearmNearbyPeds();
+  }
+  state.SetItemsProcessed(state.iterations() * entries);
+}
+BENCHMARK(steadyStatePass)->Arg(30)->Arg(499);
+
+// Everything done for an armed human the first time: eligibility (with the
+// has-weapon count), weapons and ammunition.
+void rearmArmedHuman(benchmark::State& state) {
+  sim::World& world = host().game().world();
+  sim::Ped& ped = world.addPed({.handle = 77, .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
+  const uint64_t callsBefore = host().game().callCount();
+  for (auto _ : state) {
+    const char* weapon = drawMainWeapon();
+    if (checkEligibility(77) == EligibilityVerdict::Rearm) {
+      rearmPed(77, weapon);
+      supplyAmmo(77, weapon);
+    }
+    ped.granted.clear();
+    ped.attachPointCalls.clear();
+  }
+  const double calls = static_cast<double>(host().game().callCount() - callsBefore);
+  state.counters["natives"] = calls / static_cast<double>(state.iterations());
+}
+BENCHMARK(rearmArmedHuman);
+
+// A configuration file of about `bytes`: sections of keys, the toggle key last.
+void writeConfigFile(const std::filesystem::path& path, size_t bytes) {
+  std::ofstream file(path, std::ios::binary);
+  size_t written = 0;
+  for (int line = 0; written < bytes; ++line) {
+    std::string text = line % 100 == 0 ? "[Section" + std::to_string(line / 100) + "]\r\n"
+                                       : "key" + std::to_string(line) + " = value " +
+                                             std::to_string(line * 7) + " ; note\r\n";
+    file << text;
+    written += text.size();
+  }
+  file << "[RandomConfiguration]\r\ntoggleKey = 114\r\n";
+}
+
+void loadConfigurationFile(benchmark::State& state) {
+  host();
+  const size_t bytes = static_cast<size_t>(state.range(0)) << 20;
+  const auto directory = std::filesystem::temp_directory_path() / "randomizer-bench";
+  std::filesystem::create_directories(directory);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  writeConfigFile("Randomizer_Config.ini", bytes);
+  // Each reading starts from an empty document, as the first one in a game
+  // does. Emptying the last one's, and the allocator's deferred work on what
+  // that freed (glibc consolidates it at the next large allocation), is not
+  // counted.
+  for (auto _ : state) {
+    state.PauseTiming();
+    configDocument.clear();
+    malloc_trim(0);
+    toggleKeyCode = 113;
+    state.ResumeTiming();
+    loadConfiguration();
+  }
+  if (toggleKeyCode != 114) {
+    state.SkipWithError("the file was not read");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(loadConfigurationFile)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's real time in nanoseconds, for the summary: the median
+// when the benchmarks are repeated.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
+        continue;
+      }
+      const double toNs = 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      nanoseconds[run.run_name.str()] = run.GetAdjustedRealTime() * toNs;
+      if (auto natives = run.counters.find("natives"); natives != run.counters.end()) {
+        nativesPerRearm = natives->second.value;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> nanoseconds;
+  double nativesPerRearm = 0;
+};
+
+void row(const char* figure, const std::string& value, const char* judgedBy, double ratio,
+         const char* target, bool met) {
+  char ratioText[32] = "-";
+  if (ratio > 0) {
+    std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+  }
+  std::printf("| %s | %s | %s | %s | %s | %s |\n", figure, value.c_str(), judgedBy, ratioText,
+              target, target[0] == '-' ? "-" : (met ? "met" : "NOT MET"));
+}
+
+std::string format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+void printSummary(const SummaryReporter& reporter) {
+  const auto& ns = reporter.nanoseconds;
+  const double draw = ns.at("drawIndex31");
+  const double standard = ns.at("standardEngineDraw31");
+  const double pass30 = ns.at("steadyStatePass/30") / 30;
+  const double pass499 = ns.at("steadyStatePass/499") / 499;
+  const double rearm = ns.at("rearmArmedHuman");
+  const double config1 = ns.at("loadConfigurationFile/1");
+  const double config16 = ns.at("loadConfigurationFile/16");
+  const double mib = 1 << 20;
+
+  std::printf("\n| figure | value | judged by | ratio | target | |\n|---|---|---|---|---|---|\n");
+  row("steady-state pass, 30 entries", format("%.0f ns per entry", pass30), "drawIndex(31)",
+      pass30 / draw, "<= 1.2", pass30 <= 1.2 * draw);
+  row("steady-state pass, 499 entries", format("%.0f ns per entry", pass499), "drawIndex(31)",
+      pass499 / draw, "<= 1.2", pass499 <= 1.2 * draw);
+  row("drawIndex(31)", format("%.0f ns", draw), "freshly seeded std::mt19937 draw", draw / standard,
+      "<= 0.25", draw <= 0.25 * standard);
+  row("std::mt19937 draw (reference)", format("%.0f ns", standard), "-", 0, "-", true);
+  row("rearm of an armed human",
+      format("%.1f ns per native call", rearm / reporter.nativesPerRearm) +
+          format(" (%.0f calls)", reporter.nativesPerRearm),
+      "-", 0, "-", true);
+  row("configuration, 1 MiB", format("%.0f MB/s", mib / config1 * 1e3), "-", 0, "-", true);
+  row("configuration, 16 MiB", format("%.0f MB/s", 16 * mib / config16 * 1e3),
+      "time of the 1 MiB file", config16 / config1, "<= 20", config16 <= 20 * config1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  printSummary(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
