@@ -53,9 +53,10 @@ void loadConfiguration() {
     IniReader reader;
     reader.parse();
   }
-  const IniSection section = configDocument.getSection("RandomConfiguration");
-  const std::string text = section.getValue("toggleKey");
-  if (const std::optional<int32_t> code = parseDecimalInt32(text)) {
+  // Absent section or key read as the empty text, which converts to nothing.
+  const IniSection* section = configDocument.findSection("RandomConfiguration");
+  const std::string* text = section ? section->findValue("toggleKey") : nullptr;
+  if (const std::optional<int32_t> code = parseDecimalInt32(text ? *text : std::string_view())) {
     toggleKeyCode = *code;
   }
 }

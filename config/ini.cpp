@@ -49,21 +49,63 @@ void forEachLine(std::string_view text, Visit visit) {
   }
 }
 
+// One line read as views into it. A key whose '=' are escaped still holds
+// the backslashes: unescaping it needs a copy.
+struct LineView {
+  LineKind kind = LineKind::Empty;
+  std::string_view key;
+  std::string_view value;
+  bool keyEscaped = false;
+};
+
+LineView viewLine(std::string_view line) {
+  LineView view;
+  line = trimmed(line);
+  if (line.empty()) {
+    return view;
+  }
+  if (line[0] == ';') {
+    view.kind = LineKind::Comment;
+    return view;
+  }
+  if (line[0] == '[') {
+    line = line.substr(0, line.find(';'));
+    const size_t close = line.rfind(']');
+    if (close != line.npos) {
+      view.kind = LineKind::SectionHeader;
+      view.key = trimmed(line.substr(1, close - 1));
+      return view;
+    }
+  }
+  const size_t separator = findSeparator(line);
+  if (separator == line.npos) {
+    view.kind = LineKind::Invalid;
+    return view;
+  }
+  view.kind = LineKind::KeyValue;
+  view.key = trimmed(line.substr(0, separator));
+  view.keyEscaped = view.key.find("\\=") != view.key.npos;
+  view.value = trimmed(line.substr(separator + 1));
+  return view;
+}
+
 // Feeds lines into a document, keeping the section that key lines go to.
+// Nothing is copied but what the document stores (and escaped keys).
 class DocumentFiller {
  public:
   explicit DocumentFiller(IniDocument& document) : document_(document) {}
 
   void add(std::string_view line) {
-    switch (parseLine(line, parsed_)) {
+    const LineView view = viewLine(line);
+    switch (view.kind) {
       case LineKind::SectionHeader:
         // Only a header appends a section, so the pointer stays valid until
         // the next header replaces it.
-        current_ = &document_.section(parsed_.key);
+        current_ = &document_.section(view.key);
         break;
       case LineKind::KeyValue:
         if (current_ != nullptr) {
-          current_->value(parsed_.key) = parsed_.value;
+          current_->value(unescapedKey(view)) = view.value;
         }
         break;
       case LineKind::Empty:
@@ -74,9 +116,18 @@ class DocumentFiller {
   }
 
  private:
+  std::string_view unescapedKey(const LineView& view) {
+    if (!view.keyEscaped) {
+      return view.key;
+    }
+    escapedKey_ = view.key;
+    unescapeEquals(escapedKey_);
+    return escapedKey_;
+  }
+
   IniDocument& document_;
   IniSection* current_ = nullptr;  // none before the first header
-  ParsedLine parsed_;
+  std::string escapedKey_;
 };
 
 }  // namespace
@@ -120,8 +171,13 @@ std::string& IniSection::value(std::string_view key) {
 }
 
 std::string IniSection::getValue(std::string_view key) const {
+  const std::string* value = findValue(key);
+  return value ? *value : std::string();
+}
+
+const std::string* IniSection::findValue(std::string_view key) const {
   auto found = keyIndex_.find(trimmed(key));
-  return found == keyIndex_.end() ? std::string() : entries_[found->second].second;
+  return found == keyIndex_.end() ? nullptr : &entries_[found->second].second;
 }
 
 IniSection& IniDocument::section(std::string_view name) {
@@ -135,8 +191,13 @@ IniSection& IniDocument::section(std::string_view name) {
 }
 
 IniSection IniDocument::getSection(std::string_view name) const {
+  const IniSection* section = findSection(name);
+  return section ? *section : IniSection();
+}
+
+const IniSection* IniDocument::findSection(std::string_view name) const {
   auto found = sectionIndex_.find(trimmed(name));
-  return found == sectionIndex_.end() ? IniSection() : sections_[found->second].second;
+  return found == sectionIndex_.end() ? nullptr : &sections_[found->second].second;
 }
 
 void IniDocument::clear() {
@@ -148,31 +209,13 @@ void IniDocument::clear() {
 }
 
 LineKind parseLine(std::string_view line, ParsedLine& out) {
-  out.key.clear();
-  out.value.clear();
-  line = trimmed(line);
-  if (line.empty()) {
-    return LineKind::Empty;
+  const LineView view = viewLine(line);
+  out.key = view.key;
+  out.value = view.value;
+  if (view.keyEscaped) {
+    unescapeEquals(out.key);
   }
-  if (line[0] == ';') {
-    return LineKind::Comment;
-  }
-  if (line[0] == '[') {
-    line = line.substr(0, line.find(';'));
-    const size_t close = line.rfind(']');
-    if (close != line.npos) {
-      out.key = trimmed(line.substr(1, close - 1));
-      return LineKind::SectionHeader;
-    }
-  }
-  const size_t separator = findSeparator(line);
-  if (separator == line.npos) {
-    return LineKind::Invalid;
-  }
-  out.key = trimmed(line.substr(0, separator));
-  unescapeEquals(out.key);
-  out.value = trimmed(line.substr(separator + 1));
-  return LineKind::KeyValue;
+  return view.kind;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {

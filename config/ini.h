@@ -44,6 +44,8 @@ class IniSection {
   std::string& value(std::string_view key);
   // A copy of the value under the trimmed key, or "" if absent.
   std::string getValue(std::string_view key) const;
+  // The value under the trimmed key, or nullptr: a lookup without a copy.
+  const std::string* findValue(std::string_view key) const;
 
   const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
@@ -60,6 +62,8 @@ class IniDocument {
   IniSection& section(std::string_view name);
   // A copy of the section of the trimmed name, or an empty section.
   IniSection getSection(std::string_view name) const;
+  // The section of the trimmed name, or nullptr: a lookup without a copy.
+  const IniSection* findSection(std::string_view name) const;
   void clear();
 
   const std::vector<std::pair<std::string, IniSection>>& sections() const { return sections_; }

@@ -81,6 +81,13 @@ uint32_t& ammoAmount(Ped& ped, std::string_view ammo) {
   return found != ped.ammo.end() ? found->second : ped.ammo.emplace(ammo, 0).first->second;
 }
 
+thread_local bool handlingCall = false;
+
+struct HandlingCall {
+  HandlingCall() { handlingCall = true; }
+  ~HandlingCall() { handlingCall = false; }
+};
+
 int32_t asInt(uint64_t arg) {
   return static_cast<int32_t>(static_cast<uint32_t>(arg));
 }
@@ -89,6 +96,10 @@ uint32_t asHash(uint64_t arg) {
 }
 
 }  // namespace
+
+bool insideGameCall() {
+  return handlingCall;
+}
 
 std::string nativeName(uint64_t hash) {
   const KnownNative* known = findNative(hash);
@@ -129,6 +140,7 @@ void Game::nativePush64(uint64_t value) {
 }
 
 uint64_t* Game::nativeCall() {
+  const HandlingCall handling;
   if (!callOpen_) {
     fail("nativeCall without nativeInit");
   }

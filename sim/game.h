@@ -76,6 +76,10 @@ bool takesText(uint64_t hash);
 // One line: name(arg, arg, ...) with the text argument quoted.
 std::string describe(const NativeCall& call);
 
+// True while the game handles a native call on this thread: lets a test
+// tell the plug-in's own allocations from the game's.
+bool insideGameCall();
+
 struct BadNativeCall : std::logic_error {
   using std::logic_error::logic_error;
 };

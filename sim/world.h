@@ -33,7 +33,7 @@ struct Ped {
   std::string offHandWeapon{};         // granted at the off hand
   std::string currentWeapon{};         // equipped
   bool dualWieldAllowed = false;
-  std::string ammoType{};                  // chosen for the main weapon
+  std::string ammoType{};                               // chosen for the main weapon
   std::map<std::string, uint32_t, std::less<>> ammo{};  // ammunition name to amount
   int rearmsFinished = 0;
 
