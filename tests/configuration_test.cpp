@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
@@ -111,10 +117,47 @@ TEST_F(LoadConfigurationTest, EachLoadingStartsFromAnEmptyDocument) {
   EXPECT_EQ(configDocument.sections()[0].first, "New");
 }
 
-TEST_F(LoadConfigurationTest, ADirectoryInPlaceOfTheFileChangesNothing) {
-  std::filesystem::create_directory(scratch.path() / "Randomizer_Config.ini");
-  loadConfiguration();
-  EXPECT_EQ(toggleKeyCode, 113);
+// Files a player might end up with, by accident or by a broken tool: none
+// crashes the game, and none sets a key.
+TEST_F(LoadConfigurationTest, UnusableFilesLeaveTheKeyAsItWas) {
+  const auto file = scratch.path() / "Randomizer_Config.ini";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a directory named like the file", [&] { std::filesystem::create_directory(file); }},
+      {"a link to nothing", [&] { std::filesystem::create_symlink("missing.ini", file); }},
+      {"a link to itself", [&] { std::filesystem::create_symlink("Randomizer_Config.ini", file); }},
+      {"100 MiB of random bytes",
+       [&] {
+         std::string bytes(100u << 20, '\0');
+         std::mt19937_64 random(42);
+         for (size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+           const uint64_t word = random();
+           std::memcpy(&bytes[i], &word, 8);
+         }
+         write(bytes);
+       }},
+      {"only zero bytes", [&] { write(std::string(1u << 20, '\0')); }},
+      {"only carriage returns", [&] { write(std::string(1u << 20, '\r')); }},
+      {"a 10 MiB line", [&] { write(std::string(10u << 20, 'x')); }},
+      {"a 10 MiB number",
+       [&] { write("[RandomConfiguration]\ntoggleKey = " + std::string(10u << 20, '9')); }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(file);
+    c.make();
+    toggleKeyCode = 113;
+    loadConfiguration();
+    EXPECT_EQ(toggleKeyCode, 113) << c.what;
+  }
+  if (geteuid() != 0) {  // root reads whatever the permissions say
+    std::filesystem::remove_all(file);
+    write("[RandomConfiguration]\ntoggleKey = 114\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    loadConfiguration();
+    EXPECT_EQ(toggleKeyCode, 113) << "a file that cannot be read";
+  }
 }
 
 }  // namespace
