@@ -1,8 +1,6 @@
 # The Linux build: the plug-in's code bound to the game simulator, its tests
 # and the demo.
 find_package(Threads REQUIRED)
-find_package(GTest REQUIRED)
-include(GoogleTest)
 
 add_library(sim STATIC
   sim/demo_session.cpp
@@ -30,9 +28,17 @@ foreach(deliverable ${DELIVERABLES})
   add_library(${variant} OBJECT ${VARIANT_SOURCES_${deliverable}})
 endforeach()
 
+# The fuzzing build is the core, the simulator and the fuzz targets alone.
+if(RANDOMIZER_FUZZ)
+  add_subdirectory(tests/fuzz)
+  return()
+endif()
+
 add_executable(randomizer_demo sim/demo.cpp)
 target_link_libraries(randomizer_demo PRIVATE randomizer_core variant_full)
 
+find_package(GTest REQUIRED)
+include(GoogleTest)
 add_subdirectory(tests)
 
 # Benchmarks: optimised builds only, they mean nothing under the sanitizers.

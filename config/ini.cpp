@@ -130,6 +130,20 @@ class DocumentFiller {
   std::string escapedKey_;
 };
 
+template <typename Element>
+bool indexMatches(const IniIndex& index, const std::vector<Element>& elements) {
+  if (index.size() != elements.size()) {
+    return false;
+  }
+  for (size_t position = 0; position < elements.size(); ++position) {
+    auto found = index.find(elements[position].first);
+    if (found == index.end() || found->second != position) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view trimmed(std::string_view text) {
@@ -153,8 +167,8 @@ void trimWhitespace(std::string& text) {
 
 size_t Fnv1aHash::operator()(std::string_view text) const noexcept {
   uint64_t hash = 0xcbf29ce484222325;
-  for (unsigned char byte : text) {
-    hash ^= byte;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(c);
     hash *= 0x100000001b3;
   }
   return static_cast<size_t>(hash);
@@ -180,6 +194,8 @@ const std::string* IniSection::findValue(std::string_view key) const {
   return found == keyIndex_.end() ? nullptr : &entries_[found->second].second;
 }
 
+bool IniSection::indexAgrees() const { return indexMatches(keyIndex_, entries_); }
+
 IniSection& IniDocument::section(std::string_view name) {
   name = trimmed(name);
   auto found = sectionIndex_.find(name);
@@ -198,6 +214,15 @@ IniSection IniDocument::getSection(std::string_view name) const {
 const IniSection* IniDocument::findSection(std::string_view name) const {
   auto found = sectionIndex_.find(trimmed(name));
   return found == sectionIndex_.end() ? nullptr : &sections_[found->second].second;
+}
+
+bool IniDocument::indexesAgree() const {
+  for (const auto& [name, section] : sections_) {
+    if (!section.indexAgrees()) {
+      return false;
+    }
+  }
+  return indexMatches(sectionIndex_, sections_);
 }
 
 void IniDocument::clear() {

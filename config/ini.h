@@ -49,6 +49,9 @@ class IniSection {
 
   const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
+  // The index holds exactly the entries' keys, each with its position.
+  bool indexAgrees() const;
+
  private:
   IniIndex keyIndex_;
   std::vector<std::pair<std::string, std::string>> entries_;
@@ -67,6 +70,9 @@ class IniDocument {
   void clear();
 
   const std::vector<std::pair<std::string, IniSection>>& sections() const { return sections_; }
+
+  // Each index holds exactly its array's names, each with its position.
+  bool indexesAgree() const;
 
  private:
   IniIndex sectionIndex_;

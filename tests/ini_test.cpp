@@ -99,21 +99,10 @@ TEST(SplitLines, BreaksAtLineFeedsAndDropsCarriageReturnsAndZeros) {
   }
 }
 
-// Checks that each index holds exactly the names of its array, at their positions.
-void expectIndexesAgree(IniDocument& document) {
-  for (size_t i = 0; i < document.sections().size(); ++i) {
-    const auto& [name, section] = document.sections()[i];
-    EXPECT_EQ(&document.section(name), &section) << name;
-    for (const auto& [key, value] : section.entries()) {
-      EXPECT_EQ(section.getValue(key), value) << name << "." << key;
-    }
-  }
-}
-
 IniDocument documentOf(const Lines& lines) {
   IniDocument document;
   fillDocument(document, lines);
-  expectIndexesAgree(document);
+  EXPECT_TRUE(document.indexesAgree());
   return document;
 }
 

@@ -8,6 +8,7 @@ packages=(
   cmake make g++              # the Linux build: simulator, tests, demo
   libgtest-dev libgmock-dev   # unit tests
   libbenchmark-dev valgrind   # benchmarks and instruction counts
+  clang libclang-rt-14-dev    # fuzz targets (libFuzzer)
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows plug-in
   wine64                      # the plug-in's end-to-end tests and the demo
 )

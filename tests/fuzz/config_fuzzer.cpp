@@ -1,0 +1,65 @@
+// Whole configuration files, any bytes: loading never crashes, the document's
+// indexes agree with its arrays, reading through views gives the document
+// that reading line copies gives, and the toggle key is what the file says.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "config/configuration.h"
+#include "config/ini_reader.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
+
+bool sameDocuments(const IniDocument& a, const IniDocument& b) {
+  if (a.sections().size() != b.sections().size()) {
+    return false;
+  }
+  for (size_t i = 0; i < a.sections().size(); ++i) {
+    if (a.sections()[i].first != b.sections()[i].first ||
+        a.sections()[i].second.entries() != b.sections()[i].second.entries()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// The plug-in reads its file from the working directory: each run works in a
+// scratch directory of its own (so give the corpus as absolute paths).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const auto directory = std::filesystem::temp_directory_path() /
+                         ("randomizer-config-fuzz-" + std::to_string(getpid()));
+  std::filesystem::create_directories(directory);
+  std::filesystem::current_path(directory);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::ofstream(configFileName, std::ios::binary | std::ios::trunc) << bytes;
+
+  toggleKeyCode = 113;
+  loadConfiguration();
+  check(configDocument.indexesAgree());
+
+  IniDocument fromLines;
+  fillDocument(fromLines, splitLines(bytes));
+  check(sameDocuments(configDocument, fromLines));
+
+  const IniSection* section = configDocument.findSection("RandomConfiguration");
+  const std::string* value = section ? section->findValue("toggleKey") : nullptr;
+  const auto expected = parseDecimalInt32(value ? *value : std::string());
+  check(toggleKeyCode == expected.value_or(113));
+  return 0;
+}

@@ -1,0 +1,123 @@
+// Switched-on passes where every answer of the game comes from the input:
+// who is near and how many the census reports (any count), which handles
+// repeat, players, humans, groups, weapons carried, has-weapon and armed
+// answers, class tests, and the secure random values (failures included).
+// Checked: the census never reads past its buffer (AddressSanitizer), no
+// game call is malformed, and a recorded ped is never dealt with again.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "randomizer/census.h"
+#include "randomizer/registry.h"
+#include "sim/script_host.h"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
+
+constexpr const char* kGroups[] = {"", "REL_GANG_DUTCHS", "REL_PLAYER_ALLY", "REL_COP"};
+constexpr const char* kWeapons[] = {
+    "WEAPON_BOW",          "WEAPON_REVOLVER_CATTLEMAN",  "WEAPON_PISTOL_MAUSER",
+    "WEAPON_MELEE_KNIFE",  "WEAPON_THROWN_DYNAMITE",     "WEAPON_LASSO",
+    "WEAPON_RIFLE_VARMINT", "WEAPON_SNIPERRIFLE_CARCANO", "WEAPON_SHOTGUN_PUMP"};
+constexpr uint64_t kClassTests[] = {0x705be297eebdb95d, 0x959383dcd42040da, 0xddc64f5e31eedab6,
+                                    0xc212f1d05a8232bb, 0xc4dec3ca8c365a5d, 0xddb2578e95ef7138,
+                                    0x0a82317b7ebfc420, 0xc75386174ece95d5, 0x6ad66548840472e5};
+constexpr uint64_t kIsPlayer = 0x12534c348c6cb68b;
+
+template <typename T, size_t N>
+const T& pick(FuzzedDataProvider& input, const T (&choices)[N]) {
+  return choices[input.ConsumeIntegralInRange<size_t>(0, N - 1)];
+}
+
+// A fresh host and game for every input.
+std::optional<sim::ScriptHost> current;
+sim::ScriptHost& host() { return *current; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider input(data, size);
+  current.reset();
+  current.emplace();
+  sim::Game& game = host().game();
+  PedRegistry.clear();
+
+  std::vector<int32_t> handles;
+  const int peds = input.ConsumeIntegralInRange(0, 24);
+  for (int i = 0; i < peds; ++i) {
+    sim::Ped ped{.handle = input.ConsumeIntegralInRange(-3, 40)};
+    ped.isPlayer = input.ConsumeBool();
+    ped.human = input.ConsumeBool();
+    ped.group = pick(input, kGroups);
+    for (int w = input.ConsumeIntegralInRange(0, 3); w > 0; --w) {
+      ped.carried.push_back(pick(input, kWeapons));
+    }
+    if (input.ConsumeBool()) {
+      ped.armedAnswer = input.ConsumeIntegral<uint32_t>();
+    }
+    if (input.ConsumeBool()) {
+      ped.hasWeaponAnswers[pick(input, kWeapons)] = input.ConsumeIntegralInRange<uint32_t>(0, 3);
+    }
+    handles.push_back(ped.handle);
+    game.world().addPed(ped);
+  }
+  for (int o = input.ConsumeIntegralInRange(0, 4); o > 0; --o) {
+    game.world().overrideClassTest(pick(input, kClassTests), pick(input, kWeapons),
+                                   input.ConsumeIntegral<uint32_t>());
+  }
+
+  for (int pass = input.ConsumeIntegralInRange(1, 4); pass > 0; --pass) {
+    std::vector<int32_t> nearby;
+    const size_t listed = input.ConsumeBool() ? input.ConsumeIntegralInRange<size_t>(0, 8)
+                                              : input.ConsumeIntegralInRange<size_t>(0, 700);
+    for (size_t i = 0; i < listed && !handles.empty(); ++i) {
+      nearby.push_back(handles[i % handles.size()]);
+    }
+    game.world().setNearby(nearby);
+    game.world().setCensusCount(input.ConsumeBool()
+                                    ? std::optional<int32_t>(input.ConsumeIntegral<int32_t>())
+                                    : std::nullopt);
+    for (int r = input.ConsumeIntegralInRange(0, 6); r > 0; --r) {
+      host().queueSecureRandom(input.ConsumeBool() ? std::optional<uint32_t>(input.ConsumeIntegral<uint32_t>())
+                                                   : std::nullopt);
+    }
+
+    std::set<int32_t> recorded;
+    for (const auto& [handle, weapon] : PedRegistry) {
+      if (weapon != 0) {
+        recorded.insert(handle);
+      }
+    }
+    const size_t traceBefore = game.trace().size();
+    bool drawFailed = false;
+    try {
+      rearmNearbyPeds();
+    } catch (const std::out_of_range&) {
+      drawFailed = true;  // a failing secure read ends the pass, as it should
+    }
+    check(game.failure().empty());
+    check(pedIndex >= 0 && pedIndex <= kCensusCapacity);
+    for (size_t i = traceBefore; i < game.trace().size(); ++i) {
+      const sim::NativeCall& call = game.trace()[i];
+      check(call.hash != kIsPlayer || !recorded.contains(static_cast<int32_t>(call.args[0])));
+    }
+    for (const auto& [handle, ped] : game.world().peds()) {
+      check(ped.rearmsFinished <= 1);
+    }
+    if (drawFailed) {
+      break;
+    }
+  }
+  return 0;
+}
