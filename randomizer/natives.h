@@ -26,6 +26,12 @@ inline constexpr uint64_t kIsGun = 0x705be297eebdb95d;
 inline constexpr uint64_t kIsMelee = 0x959383dcd42040da;
 inline constexpr uint64_t kIsPistol = 0xddc64f5e31eedab6;
 inline constexpr uint64_t kIsRevolver = 0xc212f1d05a8232bb;
+// The other weapon classes, asked for ammunition (with pistol and revolver).
+inline constexpr uint64_t kIsBow = 0xc4dec3ca8c365a5d;
+inline constexpr uint64_t kIsRepeater = 0xddb2578e95ef7138;
+inline constexpr uint64_t kIsRifle = 0x0a82317b7ebfc420;
+inline constexpr uint64_t kIsShotgun = 0xc75386174ece95d5;
+inline constexpr uint64_t kIsSecondRifle = 0x6ad66548840472e5;
 inline constexpr uint64_t kGrantWeapon = 0x5e3bddbcb83f3d84;
 inline constexpr uint64_t kEquipWeapon = 0xadf692b254977c0c;
 inline constexpr uint64_t kAllowDualWield = 0x83b8d50eb9446bba;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "sim/name_hash.h"
+#include "sim/natives.h"
 
 namespace sim {
 
@@ -163,17 +164,6 @@ const NameIndex& ammoIndex() {
   return index;
 }
 
-// The game's weapon class tests.
-constexpr uint64_t kIsGun = 0x705be297eebdb95d;
-constexpr uint64_t kIsMelee = 0x959383dcd42040da;
-constexpr uint64_t kIsPistol = 0xddc64f5e31eedab6;
-constexpr uint64_t kIsRevolver = 0xc212f1d05a8232bb;
-constexpr uint64_t kIsBow = 0xc4dec3ca8c365a5d;
-constexpr uint64_t kIsRepeater = 0xddb2578e95ef7138;
-constexpr uint64_t kIsRifle = 0x0a82317b7ebfc420;
-constexpr uint64_t kIsShotgun = 0xc75386174ece95d5;
-constexpr uint64_t kIsSniper = 0x6ad66548840472e5;
-
 }  // namespace
 
 WeaponClass weaponClass(std::string_view name) {
@@ -199,6 +189,7 @@ WeaponClass weaponClass(std::string_view name) {
 
 bool classTestAccepts(uint64_t test, WeaponClass c) {
   using enum WeaponClass;
+  using namespace natives;
   switch (test) {
     case kIsGun:
       return c == Revolver || c == Pistol || c == Repeater || c == Rifle || c == SniperRifle ||
@@ -217,7 +208,7 @@ bool classTestAccepts(uint64_t test, WeaponClass c) {
       return c == Rifle || c == SniperRifle;
     case kIsShotgun:
       return c == Shotgun;
-    case kIsSniper:
+    case kIsSecondRifle:
       return c == SniperRifle;
     default:
       return false;

@@ -48,12 +48,6 @@ class CensusTest : public PluginTest {
   }
 };
 
-Trace censusCalls() {
-  return Trace()
-      .call(n::kPlayerPed)
-      .call(n::kNearbyPeds, {1, reinterpret_cast<uintptr_t>(PedBuffer), kMinusOne, kMinusOne});
-}
-
 TEST_F(CensusTest, TheQueryAnnouncesTheRoomOfFourHundredNinetyNineSlots) {
   world().addPed({.handle = 70, .human = false});
   world().addPed({.handle = 71, .human = false});

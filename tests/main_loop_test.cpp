@@ -5,6 +5,7 @@
 #include "randomizer/main_loop.h"
 #include "sim/game.h"
 #include "tests/plugin_fixture.h"
+#include "tests/trace.h"
 
 namespace {
 
@@ -14,23 +15,22 @@ namespace natives = sim::natives;
 constexpr uint32_t kF2 = 113;
 constexpr uint32_t kF3 = 114;
 
+Trace message(const char* text) {
+  return Trace()
+      .text(natives::kSetObjectiveText, text)
+      .call(natives::kPrintObjective)
+      .call(natives::kClearObjective)
+      .call(natives::kClearObjectiveShown);
+}
+
 std::vector<NativeCall> messageCalls(const char* text) {
-  return {
-      textCall(natives::kSetObjectiveText, text, {reinterpret_cast<uintptr_t>(text)}),
-      call(natives::kPrintObjective),
-      call(natives::kClearObjective),
-      call(natives::kClearObjectiveShown),
-  };
+  return message(text).calls();
 }
 
 // The pass that switches on also lists the peds; the one that switches off
 // does nothing more.
 std::vector<NativeCall> switchingOn() {
-  std::vector<NativeCall> calls = messageCalls(kEnabledMessage);
-  calls.push_back(call(natives::kPlayerPed));
-  calls.push_back(call(natives::kNearbyPeds,
-                       {1, reinterpret_cast<uintptr_t>(PedBuffer), 0xffffffff, 0xffffffff}));
-  return calls;
+  return message(kEnabledMessage).append(censusCalls()).calls();
 }
 
 class MainLoopTest : public PluginTest {
@@ -40,7 +40,7 @@ class MainLoopTest : public PluginTest {
     const size_t before = host.game().trace().size();
     host.tapKey(keyCode);
     host.runTicks(1, 16);
-    return callsSince(before);
+    return comparable(callsSince(before));
   }
 };
 

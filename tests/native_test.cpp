@@ -27,8 +27,8 @@ TEST(NativeCallProtocol, PushesArgumentsInOrderAndReadsTheLowHalf) {
   const uint32_t hash = hashKey(name);
   EXPECT_EQ(hash, sim::gameNameHash("weapon_bow"));
   EXPECT_EQ(host.game().trace(),
-            (std::vector<NativeCall>{textCall(sim::natives::kNameHash, "WEAPON_BOW",
-                                              {reinterpret_cast<uintptr_t>(name)})}));
+            (std::vector<NativeCall>{
+                {sim::natives::kNameHash, {reinterpret_cast<uintptr_t>(name)}, "WEAPON_BOW"}}));
   EXPECT_EQ(hashKey(""), sim::gameNameHash(""));
   EXPECT_EQ(host.game().trace().size(), 2u) << "hashKey asks the game every time";
 }

@@ -65,14 +65,6 @@ std::vector<sim::NativeCall> GameTest::trace() const {
   return comparable(host.game().trace());
 }
 
-sim::NativeCall call(uint64_t hash, std::vector<uint64_t> args) {
-  return sim::NativeCall{hash, std::move(args), {}};
-}
-
-sim::NativeCall textCall(uint64_t hash, std::string text, std::vector<uint64_t> args) {
-  return sim::NativeCall{hash, std::move(args), std::move(text)};
-}
-
 namespace sim {
 void PrintTo(const NativeCall& nativeCall, std::ostream* out) {
   *out << describe(nativeCall);

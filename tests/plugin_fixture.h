@@ -64,7 +64,3 @@ namespace sim {
 // Failed expectations print calls the way the demo does.
 void PrintTo(const NativeCall& nativeCall, std::ostream* out);
 }  // namespace sim
-
-// Expected trace entries.
-sim::NativeCall call(uint64_t hash, std::vector<uint64_t> args = {});
-sim::NativeCall textCall(uint64_t hash, std::string text, std::vector<uint64_t> args);

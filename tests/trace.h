@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "randomizer/census.h"
 #include "sim/game.h"
 #include "sim/name_hash.h"
 
@@ -24,6 +25,11 @@ class Trace {
  public:
   Trace& hash(const char* name) {
     calls_.push_back({sim::natives::kNameHash, {0}, name});
+    return *this;
+  }
+  // A native whose one argument is the address of a text.
+  Trace& text(uint64_t native, const char* text) {
+    calls_.push_back({native, {0}, text});
     return *this;
   }
   Trace& call(uint64_t native, std::initializer_list<uint64_t> args = {}) {
@@ -57,4 +63,12 @@ inline std::vector<sim::NativeCall> comparable(std::vector<sim::NativeCall> call
     }
   }
   return calls;
+}
+
+// The two calls that open every switched-on pass.
+inline Trace censusCalls() {
+  return Trace()
+      .call(sim::natives::kPlayerPed)
+      .call(sim::natives::kNearbyPeds,
+            {1, reinterpret_cast<uintptr_t>(PedBuffer), kMinusOne, kMinusOne});
 }

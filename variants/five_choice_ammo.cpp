@@ -1,26 +1,27 @@
 // The ammunition of the full and bows deliverables: five choices per class.
+#include "randomizer/natives.h"
 #include "variants/variant_profile.h"
 
 const std::array<AmmoRow, 7> fiveChoiceAmmoTable = {{
-    {classtest::kBow,
+    {native::kIsBow,
      {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_DYNAMITE", "AMMO_ARROW_FIRE", "AMMO_ARROW_IMPROVED",
       "AMMO_ARROW_POISON"}},
-    {classtest::kRevolver,
+    {native::kIsRevolver,
      {"AMMO_REVOLVER", "AMMO_REVOLVER_EXPRESS", "AMMO_REVOLVER_EXPRESS_EXPLOSIVE",
       "AMMO_REVOLVER_HIGH_VELOCITY", "AMMO_REVOLVER_SPLIT_POINT"}},
-    {classtest::kPistol,
+    {native::kIsPistol,
      {"AMMO_PISTOL", "AMMO_PISTOL_EXPRESS", "AMMO_PISTOL_EXPRESS_EXPLOSIVE",
       "AMMO_PISTOL_HIGH_VELOCITY", "AMMO_PISTOL_SPLIT_POINT"}},
-    {classtest::kRepeater,
+    {native::kIsRepeater,
      {"AMMO_REPEATER", "AMMO_REPEATER_EXPRESS", "AMMO_REPEATER_EXPRESS_EXPLOSIVE",
       "AMMO_REPEATER_HIGH_VELOCITY", "AMMO_REPEATER_SPLIT_POINT"}},
-    {classtest::kRifle,
+    {native::kIsRifle,
      {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_EXPRESS_EXPLOSIVE",
       "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
-    {classtest::kShotgun,
+    {native::kIsShotgun,
      {"AMMO_SHOTGUN", "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY", "AMMO_SHOTGUN_SLUG",
       "AMMO_SHOTGUN_SLUG_EXPLOSIVE", "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY"}},
-    {classtest::kSecondRifle,
+    {native::kIsSecondRifle,
      {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_EXPRESS_EXPLOSIVE",
       "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
 }};

@@ -1,23 +1,24 @@
 // The ammunition of the no-explosive deliverable: four choices per class, no
 // explosive, incendiary, fire or dynamite ammunition.
+#include "randomizer/natives.h"
 #include "variants/variant_profile.h"
 
 const std::array<AmmoRow, 7> noExplosiveAmmoTable = {{
-    {classtest::kBow,
+    {native::kIsBow,
      {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_POISON", "AMMO_ARROW_IMPROVED", "AMMO_ARROW_POISON"}},
-    {classtest::kRevolver,
+    {native::kIsRevolver,
      {"AMMO_REVOLVER", "AMMO_REVOLVER_EXPRESS", "AMMO_REVOLVER_HIGH_VELOCITY",
       "AMMO_REVOLVER_SPLIT_POINT"}},
-    {classtest::kPistol,
+    {native::kIsPistol,
      {"AMMO_PISTOL", "AMMO_PISTOL_EXPRESS", "AMMO_PISTOL_HIGH_VELOCITY",
       "AMMO_PISTOL_SPLIT_POINT"}},
-    {classtest::kRepeater,
+    {native::kIsRepeater,
      {"AMMO_REPEATER", "AMMO_REPEATER_EXPRESS", "AMMO_REPEATER_HIGH_VELOCITY",
       "AMMO_REPEATER_SPLIT_POINT"}},
-    {classtest::kRifle,
+    {native::kIsRifle,
      {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
-    {classtest::kShotgun,
+    {native::kIsShotgun,
      {"AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG", "AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG"}},
-    {classtest::kSecondRifle,
+    {native::kIsSecondRifle,
      {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
 }};

@@ -10,8 +10,9 @@
 // Most ammunition choices any profile has per weapon class.
 inline constexpr int32_t kMaxAmmoChoices = 5;
 
-// One weapon class: the game's class test and the ammunition name for each
-// ammunition index (the first ammoChoiceCount are used).
+// One weapon class: the game's class test (randomizer/natives.h) and the
+// ammunition name for each ammunition index (the first ammoChoiceCount are
+// used).
 struct AmmoRow {
   uint64_t classTest;
   std::array<const char*, kMaxAmmoChoices> names;
@@ -35,14 +36,3 @@ extern const std::array<const char*, 31> standardRandomPool;  // full, noexplosi
 extern const std::array<const char*, 2> bowRandomPool;        // bows
 extern const std::array<AmmoRow, 7> fiveChoiceAmmoTable;      // full, bows
 extern const std::array<AmmoRow, 7> noExplosiveAmmoTable;     // noexplosive (4 choices)
-
-// The game's weapon class tests, in ammunition table order.
-namespace classtest {
-inline constexpr uint64_t kBow = 0xc4dec3ca8c365a5d;
-inline constexpr uint64_t kRevolver = 0xc212f1d05a8232bb;
-inline constexpr uint64_t kPistol = 0xddc64f5e31eedab6;
-inline constexpr uint64_t kRepeater = 0xddb2578e95ef7138;
-inline constexpr uint64_t kRifle = 0x0a82317b7ebfc420;
-inline constexpr uint64_t kShotgun = 0xc75386174ece95d5;
-inline constexpr uint64_t kSecondRifle = 0x6ad66548840472e5;
-}  // namespace classtest
