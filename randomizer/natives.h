@@ -6,6 +6,12 @@
 
 namespace native {
 
+// The on-screen message of the toggle.
+inline constexpr uint64_t kSetObjectiveText = 0xfa233f8fe190514c;
+inline constexpr uint64_t kPrintObjective = 0xe9990552dec71600;
+inline constexpr uint64_t kClearObjective = 0xa3108d6981a5cadb;
+inline constexpr uint64_t kClearObjectiveShown = 0xdff0d417277b41f8;
+
 // Census.
 inline constexpr uint64_t kPlayerPed = 0x096275889b8e0ee0;
 inline constexpr uint64_t kNearbyPeds = 0x23f8f5fc7e8c4a6b;

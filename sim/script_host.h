@@ -76,7 +76,6 @@ class ScriptHost {
   // entry makes that read fail. With the queue empty, values come from a
   // fixed-seed generator, so every run is repeatable.
   void queueSecureRandom(std::optional<uint32_t> value) { randomQueue_.push_back(value); }
-  void seedSecureRandom(uint64_t seed) { randomState_ = seed; }
   bool readSecureRandom(uint32_t& value);
   uint64_t secureRandomReads() const { return randomReads_; }
 
