@@ -12,16 +12,21 @@ bool isDroppedByte(char c) {
   return c == '\r' || c == '\0';
 }
 
-// Replaces each backslash-equals pair by a single '=', left to right.
-void unescapeEquals(std::string& key) {
+// Replaces each backslash-equals pair by a single '=', left to right, in
+// place; returns the new length.
+size_t unescapeEquals(char* key, size_t size) {
   size_t kept = 0;
-  for (size_t at = 0; at < key.size(); ++at) {
-    if (key[at] == '\\' && at + 1 < key.size() && key[at + 1] == '=') {
+  for (size_t at = 0; at < size; ++at) {
+    if (key[at] == '\\' && at + 1 < size && key[at + 1] == '=') {
       ++at;
     }
     key[kept++] = key[at];
   }
-  key.resize(kept);
+  return kept;
+}
+
+void unescapeEquals(std::string& key) {
+  key.resize(unescapeEquals(key.data(), key.size()));
 }
 
 // Position of the first '=' not immediately preceded by a backslash.
@@ -90,10 +95,13 @@ LineView viewLine(std::string_view line) {
 }
 
 // Feeds lines into a document, keeping the section that key lines go to.
-// Nothing is copied but what the document stores (and escaped keys).
+// Nothing is copied but what the document stores. Lines that are views into
+// a buffer of the filler's own have their escaped keys unescaped in place;
+// other lines' go through a copy.
 class DocumentFiller {
  public:
-  explicit DocumentFiller(IniDocument& document) : document_(document) {}
+  explicit DocumentFiller(IniDocument& document, std::string* ownBuffer = nullptr)
+      : document_(document), ownBuffer_(ownBuffer) {}
 
   void add(std::string_view line) {
     const LineView view = viewLine(line);
@@ -120,12 +128,17 @@ class DocumentFiller {
     if (!view.keyEscaped) {
       return view.key;
     }
+    if (ownBuffer_ != nullptr) {
+      char* key = ownBuffer_->data() + (view.key.data() - ownBuffer_->data());
+      return {key, unescapeEquals(key, view.key.size())};
+    }
     escapedKey_ = view.key;
     unescapeEquals(escapedKey_);
     return escapedKey_;
   }
 
   IniDocument& document_;
+  std::string* ownBuffer_;
   IniSection* current_ = nullptr;  // none before the first header
   std::string escapedKey_;
 };
@@ -194,7 +207,9 @@ const std::string* IniSection::findValue(std::string_view key) const {
   return found == keyIndex_.end() ? nullptr : &entries_[found->second].second;
 }
 
-bool IniSection::indexAgrees() const { return indexMatches(keyIndex_, entries_); }
+bool IniSection::indexAgrees() const {
+  return indexMatches(keyIndex_, entries_);
+}
 
 IniSection& IniDocument::section(std::string_view name) {
   name = trimmed(name);
@@ -268,6 +283,6 @@ void fillDocumentFromBytes(IniDocument& document, std::string& bytes) {
   // Dropped bytes are never line feeds, so taking them out first leaves the
   // lines as splitting then dropping would make them.
   bytes.erase(std::remove_if(bytes.begin(), bytes.end(), isDroppedByte), bytes.end());
-  DocumentFiller filler(document);
+  DocumentFiller filler(document, &bytes);
   forEachLine(bytes, [&filler](std::string_view line) { filler.add(line); });
 }

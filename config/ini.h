@@ -102,5 +102,6 @@ std::vector<std::string> splitLines(std::string_view bytes);
 void fillDocument(IniDocument& document, const std::vector<std::string>& lines);
 
 // The same from raw file bytes, which are changed: carriage returns and zero
-// bytes are taken out in place, and the lines are read as views.
+// bytes are taken out and escaped keys unescaped in place, and the lines are
+// read as views.
 void fillDocumentFromBytes(IniDocument& document, std::string& bytes);

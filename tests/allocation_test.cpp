@@ -118,8 +118,7 @@ TEST_F(AllocationTest, LoadingAllocatesOnlyTheDocumentAndTheFileBuffer) {
     document.section("RandomConfigurationSectionWithALongName")
         .value("aKeyLongerThanFifteenBytes") = "replaced by another long value";
   });
-  // The file buffer, and the copy that unescaping a long key needs.
-  EXPECT_EQ(loading, contents + 2);
+  EXPECT_EQ(loading, contents + 1) << "the document, and the file buffer";
 }
 
 }  // namespace
