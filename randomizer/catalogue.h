@@ -2,6 +2,8 @@
 // written and are hashed by the game at each use; the catalogue holds no
 // classes: what a weapon is, the game is asked. The main weapon pool and the
 // ammunition are the deliverable's own (variants/variant_profile.h).
+//
+// Constant data: safe to read from any thread.
 #pragma once
 
 #include <array>

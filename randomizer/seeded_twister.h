@@ -8,7 +8,8 @@
 // outputs are those of std::mt19937 with the same seed, every one of them:
 // past the first few, it winds a full engine forward.
 //
-// Lives in automatic storage; allocates nothing.
+// A value of one draw: lives in automatic storage, allocates nothing, and is
+// used by one thread at a time.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The data in which the deliverables differ: the main weapon pool and the
 // ammunition choices. Each deliverable links exactly one profile, fixed when
 // it is built; no deliverable holds another's data.
+//
+// Constant data: safe to read from any thread.
 #pragma once
 
 #include <array>

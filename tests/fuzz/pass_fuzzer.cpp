@@ -27,8 +27,8 @@ void check(bool ok) {
 
 constexpr const char* kGroups[] = {"", "REL_GANG_DUTCHS", "REL_PLAYER_ALLY", "REL_COP"};
 constexpr const char* kWeapons[] = {
-    "WEAPON_BOW",          "WEAPON_REVOLVER_CATTLEMAN",  "WEAPON_PISTOL_MAUSER",
-    "WEAPON_MELEE_KNIFE",  "WEAPON_THROWN_DYNAMITE",     "WEAPON_LASSO",
+    "WEAPON_BOW",           "WEAPON_REVOLVER_CATTLEMAN",  "WEAPON_PISTOL_MAUSER",
+    "WEAPON_MELEE_KNIFE",   "WEAPON_THROWN_DYNAMITE",     "WEAPON_LASSO",
     "WEAPON_RIFLE_VARMINT", "WEAPON_SNIPERRIFLE_CARCANO", "WEAPON_SHOTGUN_PUMP"};
 constexpr uint64_t kClassTests[] = {0x705be297eebdb95d, 0x959383dcd42040da, 0xddc64f5e31eedab6,
                                     0xc212f1d05a8232bb, 0xc4dec3ca8c365a5d, 0xddb2578e95ef7138,
@@ -42,7 +42,9 @@ const T& pick(FuzzedDataProvider& input, const T (&choices)[N]) {
 
 // A fresh host and game for every input.
 std::optional<sim::ScriptHost> current;
-sim::ScriptHost& host() { return *current; }
+sim::ScriptHost& host() {
+  return *current;
+}
 
 }  // namespace
 
@@ -89,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     ? std::optional<int32_t>(input.ConsumeIntegral<int32_t>())
                                     : std::nullopt);
     for (int r = input.ConsumeIntegralInRange(0, 6); r > 0; --r) {
-      host().queueSecureRandom(input.ConsumeBool() ? std::optional<uint32_t>(input.ConsumeIntegral<uint32_t>())
-                                                   : std::nullopt);
+      host().queueSecureRandom(input.ConsumeBool()
+                                   ? std::optional<uint32_t>(input.ConsumeIntegral<uint32_t>())
+                                   : std::nullopt);
     }
 
     std::set<int32_t> recorded;
