@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++              # the Linux build: simulator, tests, demo
+  cmake make g++ git          # the Linux build: simulator, tests, demo
+  clang-format                # the format check
   libgtest-dev libgmock-dev   # unit tests
   libbenchmark-dev valgrind   # benchmarks and instruction counts
   clang libclang-rt-14-dev    # fuzz targets (libFuzzer)
