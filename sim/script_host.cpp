@@ -47,9 +47,7 @@ void ScriptHost::load(ModuleEntry entry) {
 }
 
 void ScriptHost::unload() {
-  for (Script& script : scripts_) {
-    script.fiber.reset();
-  }
+  reloadScripts();  // the scripts stop before the plug-in withdraws them
   if (entry_ != nullptr) {
     entry_(moduleHandle(), 0);
     entry_ = nullptr;

@@ -95,7 +95,7 @@ TEST_F(AllocationTest, ANewPedCostsOneRegistryEntry) {
 }
 
 TEST_F(AllocationTest, LoadingAllocatesOnlyTheDocumentAndTheFileBuffer) {
-  writeConfig(
+  scratch.writeConfig(
       "; a sample with names long enough to be stored outside the strings\r\n"
       "[RandomConfigurationSectionWithALongName]\r\n"
       "aKeyLongerThanFifteenBytes = a value longer than fifteen bytes\r\n"

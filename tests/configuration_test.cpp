@@ -48,7 +48,6 @@ TEST(ParseDecimalInt32, ConvertsLeadingDecimalNumbers) {
 class LoadConfigurationTest : public ::testing::Test {
  protected:
   void SetUp() override { resetPluginState(); }
-  void write(std::string_view bytes) { scratch.writeFile("Randomizer_Config.ini", bytes); }
   ScratchDirectory scratch;
 };
 
@@ -87,7 +86,7 @@ TEST_F(LoadConfigurationTest, TakesTheToggleKeyFromTheFile) {
   };
   for (const auto& c : cases) {
     toggleKeyCode = 113;
-    write(c.file);
+    scratch.writeConfig(c.file);
     loadConfiguration();
     EXPECT_EQ(toggleKeyCode, c.toggleKey) << "file:\n" << c.file;
   }
@@ -98,7 +97,7 @@ TEST_F(LoadConfigurationTest, MissingFileChangesNothing) {
   EXPECT_EQ(toggleKeyCode, 113);
   EXPECT_TRUE(configDocument.sections().empty());
 
-  write("[RandomConfiguration]\ntoggleKey = 120\n[Extra]\nk = v\n");
+  scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 120\n[Extra]\nk = v\n");
   loadConfiguration();
   ASSERT_EQ(toggleKeyCode, 120);
   std::filesystem::remove(scratch.path() / "Randomizer_Config.ini");
@@ -108,9 +107,9 @@ TEST_F(LoadConfigurationTest, MissingFileChangesNothing) {
 }
 
 TEST_F(LoadConfigurationTest, EachLoadingStartsFromAnEmptyDocument) {
-  write("[Old]\nk = 1\n[RandomConfiguration]\ntoggleKey = 120\n");
+  scratch.writeConfig("[Old]\nk = 1\n[RandomConfiguration]\ntoggleKey = 120\n");
   loadConfiguration();
-  write("[New]\nk = 2\n");
+  scratch.writeConfig("[New]\nk = 2\n");
   loadConfiguration();
   EXPECT_EQ(toggleKeyCode, 120) << "no value this time: the code stays";
   ASSERT_EQ(configDocument.sections().size(), 1u);
@@ -136,13 +135,15 @@ TEST_F(LoadConfigurationTest, UnusableFilesLeaveTheKeyAsItWas) {
            const uint64_t word = random();
            std::memcpy(&bytes[i], &word, 8);
          }
-         write(bytes);
+         scratch.writeConfig(bytes);
        }},
-      {"only zero bytes", [&] { write(std::string(1u << 20, '\0')); }},
-      {"only carriage returns", [&] { write(std::string(1u << 20, '\r')); }},
-      {"a 10 MiB line", [&] { write(std::string(10u << 20, 'x')); }},
+      {"only zero bytes", [&] { scratch.writeConfig(std::string(1u << 20, '\0')); }},
+      {"only carriage returns", [&] { scratch.writeConfig(std::string(1u << 20, '\r')); }},
+      {"a 10 MiB line", [&] { scratch.writeConfig(std::string(10u << 20, 'x')); }},
       {"a 10 MiB number",
-       [&] { write("[RandomConfiguration]\ntoggleKey = " + std::string(10u << 20, '9')); }},
+       [&] {
+         scratch.writeConfig("[RandomConfiguration]\ntoggleKey = " + std::string(10u << 20, '9'));
+       }},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(file);
@@ -153,7 +154,7 @@ TEST_F(LoadConfigurationTest, UnusableFilesLeaveTheKeyAsItWas) {
   }
   if (geteuid() != 0) {  // root reads whatever the permissions say
     std::filesystem::remove_all(file);
-    write("[RandomConfiguration]\ntoggleKey = 114\n");
+    scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
     std::filesystem::permissions(file, std::filesystem::perms::none);
     loadConfiguration();
     EXPECT_EQ(toggleKeyCode, 113) << "a file that cannot be read";

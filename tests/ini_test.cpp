@@ -180,26 +180,25 @@ TEST(IniDocument, SectionCopiesAreIndependentAndClearEmptiesAll) {
 class IniReaderTest : public ::testing::Test {
  protected:
   void SetUp() override { resetPluginState(); }
-  void write(std::string_view bytes) { scratch.writeFile("Randomizer_Config.ini", bytes); }
   ScratchDirectory scratch;
 };
 
 TEST_F(IniReaderTest, ReadsTheFileAsRawBytes) {
-  write("[S]\r\nk = 1\r\n\r\n[T]\r\n");
+  scratch.writeConfig("[S]\r\nk = 1\r\n\r\n[T]\r\n");
   IniReader crlf;
   EXPECT_EQ(crlf.readLines(), (Lines{"[S]", "k = 1", "", "[T]", ""}));
   EXPECT_FALSE(crlf.isOpen()) << "the file is closed right after reading";
 
-  write("");
+  scratch.writeConfig("");
   EXPECT_EQ(IniReader().readLines(), Lines{});
 }
 
 TEST_F(IniReaderTest, CrLfAndLfFilesGiveTheSameDocument) {
-  write("[S]\r\na=1\r\n[T]\r\nb=2\r\n");
+  scratch.writeConfig("[S]\r\na=1\r\n[T]\r\nb=2\r\n");
   ASSERT_TRUE(IniReader().parse());
   const std::vector<Shape> fromCrLf = shapeOf(configDocument);
   configDocument.clear();
-  write("[S]\na=1\n[T]\nb=2\n");
+  scratch.writeConfig("[S]\na=1\n[T]\nb=2\n");
   ASSERT_TRUE(IniReader().parse());
   EXPECT_EQ(shapeOf(configDocument), fromCrLf);
   EXPECT_EQ(fromCrLf.size(), 2u);

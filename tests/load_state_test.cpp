@@ -24,7 +24,7 @@ void expectStateAsLoaded() {
 TEST(LoadState, NothingIsReadBeforeTheScriptFirstRuns) {
   expectStateAsLoaded();
   ScratchDirectory scratch;
-  scratch.writeFile("Randomizer_Config.ini", "[RandomConfiguration]\ntoggleKey = 114\n");
+  scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   sim::ScriptHost host;
   host.load(moduleEntry);
   expectStateAsLoaded();

@@ -82,7 +82,7 @@ TEST_F(MainLoopTest, OnlyAFreshReleaseOfTheToggleKeyToggles) {
 }
 
 TEST_F(MainLoopTest, TheConfiguredKeyReplacesF2) {
-  writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
+  scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   host.tick();
   EXPECT_TRUE(tapAndTick(kF2).empty());
   EXPECT_EQ(tapAndTick(kF3), switchingOn());
@@ -90,7 +90,7 @@ TEST_F(MainLoopTest, TheConfiguredKeyReplacesF2) {
 
 TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
   for (const char* value : {"255", "300", "-5", "2147483647"}) {
-    writeConfig(std::string("[RandomConfiguration]\ntoggleKey = ") + value + "\n");
+    scratch.writeConfig(std::string("[RandomConfiguration]\ntoggleKey = ") + value + "\n");
     host.reloadScripts();
     host.tick();
     tapAndTick(static_cast<uint32_t>(toggleKeyCode));
@@ -103,7 +103,7 @@ TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
 TEST_F(MainLoopTest, ARestartedScriptRereadsTheConfigurationAndBeginsOff) {
   host.tick();
   tapAndTick(kF2);
-  writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
+  scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   host.runTicks(3, 16);
   EXPECT_EQ(toggleKeyCode, 113) << "the running script read the file once";
 

@@ -28,8 +28,8 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void ScratchDirectory::writeFile(const std::string& name, std::string_view bytes) const {
-  std::ofstream file(path_ / name, std::ios::binary | std::ios::trunc);
+void ScratchDirectory::writeConfig(std::string_view bytes) const {
+  std::ofstream file(path_ / "Randomizer_Config.ini", std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

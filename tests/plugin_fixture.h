@@ -19,8 +19,8 @@ class ScratchDirectory {
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-  // Writes bytes to name inside the directory, exactly as given.
-  void writeFile(const std::string& name, std::string_view bytes) const;
+  // Writes the plug-in's configuration file here, byte for byte.
+  void writeConfig(std::string_view bytes) const;
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -39,9 +39,6 @@ class PluginTest : public ::testing::Test {
   PluginTest();
   ~PluginTest() override;
 
-  void writeConfig(std::string_view bytes) const {
-    scratch.writeFile("Randomizer_Config.ini", bytes);
-  }
   // The calls of the trace from position `from` on.
   std::vector<sim::NativeCall> callsSince(size_t from) const;
 
