@@ -62,7 +62,7 @@ set(NOEXPLOSIVE_EXCLUDED
 # Pool weapons that neither the armed-check list nor the special ammunition names.
 set(FULL_POOL_ONLY
   WEAPON_THROWN_DYNAMITE WEAPON_SNIPERRIFLE_CARCANO WEAPON_MELEE_KNIFE WEAPON_THROWN_MOLOTOV
-  WEAPON_REPEATER_LANCASTER WEAPON_SNIPERRIFLE_ROLLINGBLOCK WEAPON_MELEE_BROKEN_SWORD
+  WEAPON_SNIPERRIFLE_ROLLINGBLOCK WEAPON_MELEE_BROKEN_SWORD
   WEAPON_MELEE_MACHETE)
 set(check_names ${PROJECT_SOURCE_DIR}/tests/check_plugin_names.sh)
 add_test(NAME randomizer_full_names COMMAND ${check_names} $<TARGET_FILE:randomizer_full>
@@ -79,11 +79,13 @@ add_test(NAME randomizer_bows_names COMMAND ${check_names} $<TARGET_FILE:randomi
 add_library(ScriptHookRDR2 SHARED
   sim/demo_session.cpp
   sim/game.cpp
+  sim/game_rules.cpp
   sim/name_hash.cpp
   sim/plugin_win32.cpp
   sim/scene.cpp
   sim/script_fiber_win32.cpp
   sim/script_host.cpp
+  sim/trace.cpp
   sim/weapon_table.cpp
   sim/world.cpp
   tests/end_to_end_win32.cpp

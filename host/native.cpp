@@ -1,9 +1,10 @@
 #include "host/native.h"
 
 namespace {
-constexpr uint64_t kNameHashNative = 0xfd340785adf8cfb7;
-}
+// MISC::GET_HASH_KEY(const char* string) -> Hash
+constexpr uint64_t kGetHashKey = 0xfd340785adf8cfb7;
+}  // namespace
 
 uint32_t hashKey(const char* name) {
-  return queryNative(kNameHashNative, name);
+  return queryNative(kGetHashKey, name);
 }

@@ -1,24 +1,12 @@
 #include "randomizer/ammo.h"
 
 #include "host/native.h"
+#include "randomizer/catalogue.h"
 #include "randomizer/natives.h"
 #include "randomizer/random_source.h"
 #include "variants/variant_profile.h"
 
 namespace {
-
-// Weapons that also get an ammunition of their own; the first match applies.
-struct SpecialAmmo {
-  const char* weapon;
-  const char* ammo;
-};
-constexpr SpecialAmmo specialAmmo[] = {
-    {"WEAPON_RIFLE_VARMINT", "AMMO_22"},
-    {"WEAPON_THROWN_TOMAHAWK", "AMMO_TOMAHAWK"},
-    {"WEAPON_THROWN_THROWING_KNIVES", "AMMO_THROWING_KNIVES"},
-    {"WEAPON_MELEE_CLEAVER", "AMMO_HATCHET_CLEAVER"},
-    {"WEAPON_MELEE_HATCHET", "AMMO_HATCHET"},
-};
 
 // What a weapon no class test accepts gets.
 constexpr char kNoAmmo[] = "";
@@ -38,25 +26,25 @@ const char* chooseAmmo(const char* mainWeapon, int32_t index) {
 void handOutAmmo(int32_t ped, const char* mainWeapon, const char* ammoName) {
   {
     const uint32_t weapon = hashKey(mainWeapon);
-    callNative(native::kPerWeapon, ped, weapon);
+    callNative(native::kEnableAmmoTypeForPed, ped, weapon);
   }
   {
     const uint32_t weapon = hashKey(mainWeapon);
     const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kSetWeaponAmmoType, ped, weapon, ammo);
+    callNative(native::kEnableAmmoTypeForPedWeapon, ped, weapon, ammo);
   }
   {
     const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kAddAmmo, ped, ammo, kAmmoAmount, kWeaponGrantConstant);
+    callNative(native::kAddAmmoToPedByType, ped, ammo, kAmmoAmount, kWeaponGrantConstant);
   }
   {
     const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kSetAmmo, ped, ammo, kAmmoAmount);
+    callNative(native::kSetPedAmmoByType, ped, ammo, kAmmoAmount);
   }
   {
     const uint32_t weapon = hashKey(mainWeapon);
     const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kUseAmmoType, ped, weapon, ammo);
+    callNative(native::kSetAmmoTypeForPedWeapon, ped, weapon, ammo);
   }
 }
 
@@ -66,7 +54,7 @@ void addSpecialAmmo(int32_t ped, const char* mainWeapon) {
     const uint32_t specialWeapon = hashKey(special.weapon);
     if (weapon == specialWeapon) {
       const uint32_t ammo = hashKey(special.ammo);
-      callNative(native::kSetAmmo, ped, ammo, kAmmoAmount);
+      callNative(native::kSetPedAmmoByType, ped, ammo, kAmmoAmount);
       return;
     }
   }
@@ -79,5 +67,5 @@ void supplyAmmo(int32_t ped, const char* mainWeapon) {
   const char* ammo = chooseAmmo(mainWeapon, index);
   handOutAmmo(ped, mainWeapon, ammo);
   addSpecialAmmo(ped, mainWeapon);
-  callNative(native::kFinishRearm, ped, 50, 0);
+  callNative(native::kSetPedCombatAttributes, ped, 50, 0);
 }

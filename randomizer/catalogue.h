@@ -1,4 +1,4 @@
-// The weapon names every deliverable shares. Names reach the game exactly as
+// The weapon and ammunition names every deliverable shares. Names reach the game exactly as
 // written and are hashed by the game at each use; the catalogue holds no
 // classes: what a weapon is, the game is asked. The main weapon pool and the
 // ammunition are the deliverable's own (variants/variant_profile.h).
@@ -13,3 +13,11 @@ extern const std::array<const char*, 72> armedCheckList;
 
 // The off-hand revolvers a ped with a pistol or a revolver may also get.
 extern const std::array<const char*, 3> dualWieldPool;
+
+// Weapons that also get an ammunition of their own; the first pair whose
+// weapon is the main weapon applies.
+struct SpecialAmmo {
+  const char* weapon;
+  const char* ammo;
+};
+extern const std::array<SpecialAmmo, 5> specialAmmo;

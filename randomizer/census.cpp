@@ -17,9 +17,9 @@ namespace {
 // Asks the game for the peds near the player; returns its count as given.
 int32_t takeCensus() {
   PedBuffer[0] = kCensusCapacity;
-  const int32_t player = static_cast<int32_t>(queryNative(native::kPlayerPed));
+  const int32_t player = static_cast<int32_t>(queryNative(native::kPlayerPedId));
   return static_cast<int32_t>(
-      queryNative(native::kNearbyPeds, player, static_cast<const void*>(PedBuffer), -1, -1));
+      queryNative(native::kGetPedNearbyPeds, player, static_cast<const void*>(PedBuffer), -1, -1));
 }
 
 void handleEntry(int32_t ped) {

@@ -8,12 +8,15 @@ namespace {
 
 constexpr char kGangGroup[] = "REL_GANG_DUTCHS";
 constexpr char kAllyGroup[] = "REL_PLAYER_ALLY";
-constexpr int32_t allyHealth = 500;
-constexpr int32_t armedTypeMask = 7;
+// Both the new maximum health and the armour added.
+constexpr int32_t kAllyHealth = 500;
+// Every bit of IS_PED_ARMED's weapon-type mask: armed with anything.
+constexpr int32_t kArmedTypeMask = 7;
 
-// The group is asked afresh each time, and before the name is hashed.
+// The group the ped is in now (not its model's default group), asked afresh
+// each time and before the name is hashed.
 bool isInGroup(int32_t ped, const char* group) {
-  const uint32_t pedGroup = queryNative(native::kRelationshipGroup, ped);
+  const uint32_t pedGroup = queryNative(native::kGetPedRelationshipGroupHash, ped);
   const uint32_t groupHash = hashKey(group);
   return pedGroup == groupHash;
 }
@@ -24,7 +27,7 @@ int32_t countListedWeapons(int32_t ped) {
   int32_t count = 0;
   for (const char* name : armedCheckList) {
     const uint32_t weapon = hashKey(name);
-    if (queryNative(native::kHasWeapon, ped, weapon) == 1) {
+    if (queryNative(native::kIsPedCarryingWeapon, ped, weapon) == 1) {
       ++count;
     }
   }
@@ -34,23 +37,24 @@ int32_t countListedWeapons(int32_t ped) {
 }  // namespace
 
 void reinforceAlly(int32_t ped) {
-  callNative(native::kReinforceFirst, ped, allyHealth);
-  callNative(native::kReinforceSecond, ped, allyHealth);
+  callNative(native::kSetPedMaxHealth, ped, kAllyHealth);
+  callNative(native::kAddArmourToPed, ped, kAllyHealth);
 }
 
 EligibilityVerdict checkEligibility(int32_t ped) {
-  if (queryNative(native::kIsPlayer, ped) != 0) {
+  if (queryNative(native::kIsPedAPlayer, ped) != 0) {
     return EligibilityVerdict::Skip;
   }
   if (isInGroup(ped, kGangGroup) || isInGroup(ped, kAllyGroup)) {
     reinforceAlly(ped);
   }
-  if (queryNative(native::kIsHuman, ped) == 0) {
+  if (queryNative(native::kIsPedHuman, ped) == 0) {
     return EligibilityVerdict::RecordOnly;
   }
   if (countListedWeapons(ped) > 0) {
     return EligibilityVerdict::Rearm;
   }
-  return queryNative(native::kIsArmed, ped, armedTypeMask) != 0 ? EligibilityVerdict::Rearm
-                                                                : EligibilityVerdict::RecordOnly;
+  return queryNative(native::kIsPedArmed, ped, kArmedTypeMask) != 0
+             ? EligibilityVerdict::Rearm
+             : EligibilityVerdict::RecordOnly;
 }

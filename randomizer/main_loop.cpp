@@ -14,10 +14,10 @@ namespace {
 // The game's objective line: set the text, print it, then clear the cache
 // and the displayed flag so that the next message shows again.
 void showMessage(const char* text) {
-  callNative(native::kSetObjectiveText, static_cast<const void*>(text));
-  callNative(native::kPrintObjective);
-  callNative(native::kClearObjective);
-  callNative(native::kClearObjectiveShown);
+  callNative(native::kUilogSetCachedObjective, static_cast<const void*>(text));
+  callNative(native::kUilogPrintCachedObjective);
+  callNative(native::kUilogClearHasDisplayedCachedObjective);
+  callNative(native::kUilogClearCachedObjective);
 }
 
 }  // namespace

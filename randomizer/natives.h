@@ -1,55 +1,83 @@
-// The game functions the randomizer calls, by hash. Arguments and results
-// are described where each is called.
+// The game functions (natives) the randomizer calls, by hash, under their
+// names in the community's native database with the parameters the game
+// reads. What the plug-in passes and reads is told where each is called.
 #pragma once
 
 #include <cstdint>
 
 namespace native {
 
-// The on-screen message of the toggle.
-inline constexpr uint64_t kSetObjectiveText = 0xfa233f8fe190514c;
-inline constexpr uint64_t kPrintObjective = 0xe9990552dec71600;
-inline constexpr uint64_t kClearObjective = 0xa3108d6981a5cadb;
-inline constexpr uint64_t kClearObjectiveShown = 0xdff0d417277b41f8;
+// The on-screen message of the toggle, through the game's objective line.
+// (const char* text)
+inline constexpr uint64_t kUilogSetCachedObjective = 0xfa233f8fe190514c;
+// ()
+inline constexpr uint64_t kUilogPrintCachedObjective = 0xe9990552dec71600;
+// ()
+inline constexpr uint64_t kUilogClearHasDisplayedCachedObjective = 0xa3108d6981a5cadb;
+// ()
+inline constexpr uint64_t kUilogClearCachedObjective = 0xdff0d417277b41f8;
 
 // Census.
-inline constexpr uint64_t kPlayerPed = 0x096275889b8e0ee0;
-inline constexpr uint64_t kNearbyPeds = 0x23f8f5fc7e8c4a6b;
+// () -> Ped
+inline constexpr uint64_t kPlayerPedId = 0x096275889b8e0ee0;
+// (Ped ped, Any* sizeAndPeds, int ignoredPedType, int p3) -> int
+inline constexpr uint64_t kGetPedNearbyPeds = 0x23f8f5fc7e8c4a6b;
 
 // Eligibility and reinforcement.
-inline constexpr uint64_t kIsPlayer = 0x12534c348c6cb68b;
-inline constexpr uint64_t kRelationshipGroup = 0x3cc4a718c258bdd0;
-inline constexpr uint64_t kReinforceFirst = 0xf5f6378c4f3419d3;
-inline constexpr uint64_t kReinforceSecond = 0x5ba652a0cd14df2f;
-inline constexpr uint64_t kIsHuman = 0xb980061da992779d;
-inline constexpr uint64_t kHasWeapon = 0xf29a186ed428b552;
-inline constexpr uint64_t kIsArmed = 0xcb690f680a3ea971;
+// (Ped ped) -> BOOL
+inline constexpr uint64_t kIsPedAPlayer = 0x12534c348c6cb68b;
+// (Ped ped) -> Hash: the relationship group the ped is in now
+inline constexpr uint64_t kGetPedRelationshipGroupHash = 0x7dbdd04862d95f04;
+// (Ped ped, int value)
+inline constexpr uint64_t kSetPedMaxHealth = 0xf5f6378c4f3419d3;
+// (Ped ped, int amount)
+inline constexpr uint64_t kAddArmourToPed = 0x5ba652a0cd14df2f;
+// (Ped ped) -> BOOL
+inline constexpr uint64_t kIsPedHuman = 0xb980061da992779d;
+// (Ped ped, Hash weaponHash) -> BOOL
+inline constexpr uint64_t kIsPedCarryingWeapon = 0xf29a186ed428b552;
+// (Ped ped, int flags) -> BOOL
+inline constexpr uint64_t kIsPedArmed = 0xcb690f680a3ea971;
 
 // Weapons.
-inline constexpr uint64_t kAttachPoint = 0xcef4c65de502d367;
-inline constexpr uint64_t kPerWeapon = 0x3b7b7908b7adfb4b;
-inline constexpr uint64_t kIsGun = 0x705be297eebdb95d;
-inline constexpr uint64_t kIsMelee = 0x959383dcd42040da;
-inline constexpr uint64_t kIsPistol = 0xddc64f5e31eedab6;
-inline constexpr uint64_t kIsRevolver = 0xc212f1d05a8232bb;
-// The other weapon classes, asked for ammunition (with pistol and revolver).
-inline constexpr uint64_t kIsBow = 0xc4dec3ca8c365a5d;
-inline constexpr uint64_t kIsRepeater = 0xddb2578e95ef7138;
-inline constexpr uint64_t kIsRifle = 0x0a82317b7ebfc420;
-inline constexpr uint64_t kIsShotgun = 0xc75386174ece95d5;
-inline constexpr uint64_t kIsSecondRifle = 0x6ad66548840472e5;
-inline constexpr uint64_t kGrantWeapon = 0x5e3bddbcb83f3d84;
-inline constexpr uint64_t kEquipWeapon = 0xadf692b254977c0c;
-inline constexpr uint64_t kAllowDualWield = 0x83b8d50eb9446bba;
+// (Ped ped, BOOL p1, int attachPoint, BOOL p3, BOOL p4) -> Entity
+inline constexpr uint64_t kMakePedDropWeapon = 0xcef4c65de502d367;
+// (Ped ped, Hash weaponHash)
+inline constexpr uint64_t kEnableAmmoTypeForPed = 0x3b7b7908b7adfb4b;
+// Class tests, each (Hash weaponHash) -> BOOL.
+inline constexpr uint64_t kIsWeaponAGun = 0x705be297eebdb95d;
+inline constexpr uint64_t kIsWeaponMeleeWeapon = 0x959383dcd42040da;
+inline constexpr uint64_t kIsWeaponPistol = 0xddc64f5e31eedab6;
+inline constexpr uint64_t kIsWeaponRevolver = 0xc212f1d05a8232bb;
+inline constexpr uint64_t kIsWeaponBow = 0xc4dec3ca8c365a5d;
+inline constexpr uint64_t kIsWeaponRepeater = 0xddb2578e95ef7138;
+inline constexpr uint64_t kIsWeaponRifle = 0x0a82317b7ebfc420;
+inline constexpr uint64_t kIsWeaponShotgun = 0xc75386174ece95d5;
+inline constexpr uint64_t kIsWeaponSniper = 0x6ad66548840472e5;
+// (Ped ped, Hash weaponHash, int ammoCount, BOOL bForceInHand,
+//  BOOL bForceInHolster, int attachPoint, BOOL bAllowMultipleCopies,
+//  float p7, float p8, Hash addReason, BOOL bIgnoreUnlocks,
+//  float permanentDegradation, BOOL p12) -> Hash
+inline constexpr uint64_t kGiveWeaponToPed = 0x5e3bddbcb83f3d84;
+// (Ped ped, Hash weaponHash, BOOL equipNow, int attachPoint, BOOL p4, BOOL p5)
+inline constexpr uint64_t kSetCurrentPedWeapon = 0xadf692b254977c0c;
+// (Ped ped, BOOL allow)
+inline constexpr uint64_t kSetAllowDualWield = 0x83b8d50eb9446bba;
 
 // Ammunition.
-inline constexpr uint64_t kSetWeaponAmmoType = 0x23fb9faca28779c1;
-inline constexpr uint64_t kAddAmmo = 0x106a811c6d3035f3;
-inline constexpr uint64_t kSetAmmo = 0x5fd1e1f011e76d7e;
-inline constexpr uint64_t kUseAmmoType = 0xcc9c4393523833e2;
-inline constexpr uint64_t kFinishRearm = 0x9f7794730795e019;
+// (Ped ped, Hash weaponHash, Hash ammoHash)
+inline constexpr uint64_t kEnableAmmoTypeForPedWeapon = 0x23fb9faca28779c1;
+// (Ped ped, Hash ammoType, int amount, Hash addReason)
+inline constexpr uint64_t kAddAmmoToPedByType = 0x106a811c6d3035f3;
+// (Ped ped, Hash ammoType, int ammo)
+inline constexpr uint64_t kSetPedAmmoByType = 0x5fd1e1f011e76d7e;
+// (Ped ped, Hash weaponHash, Hash ammoHash)
+inline constexpr uint64_t kSetAmmoTypeForPedWeapon = 0xcc9c4393523833e2;
+// (Ped ped, int attributeIndex, BOOL enabled)
+inline constexpr uint64_t kSetPedCombatAttributes = 0x9f7794730795e019;
 
 }  // namespace native
 
-// Passed with granted weapons and with added ammunition alike.
+// ADD_REASON_DEBUG: the add reason passed with granted weapons and with
+// added ammunition alike.
 inline constexpr uint32_t kWeaponGrantConstant = 0x5c05c64d;

@@ -26,7 +26,7 @@ void equipNamedWeapon(int32_t ped, const char* weaponName) {
 
 // Pistols and revolvers may get an off-hand revolver: permission, then a coin.
 void offerOffHandRevolver(int32_t ped, int32_t offHandIndex) {
-  callNative(native::kAllowDualWield, ped, 1);
+  callNative(native::kSetAllowDualWield, ped, 1);
   if (RandomSource::drawIndex(2) == 1) {
     return;
   }
@@ -43,16 +43,16 @@ const char* drawMainWeapon() {
 
 void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,
                  int32_t grantFlag, float grantLevel) {
-  callNative(native::kGrantWeapon, ped, weapon, ammoCount, 1, 0, attachPoint, 1, 0.5f, 1.0f,
+  callNative(native::kGiveWeaponToPed, ped, weapon, ammoCount, 1, 0, attachPoint, 1, 0.5f, 1.0f,
              kWeaponGrantConstant, grantFlag, grantLevel, 0);
 }
 
 void attachPointCall(int32_t ped, int32_t attachPoint) {
-  callNative(native::kAttachPoint, ped, 1, attachPoint, 1, 1);
+  callNative(native::kMakePedDropWeapon, ped, 1, attachPoint, 1, 1);
 }
 
 void equipWeapon(int32_t ped, uint32_t weapon) {
-  callNative(native::kEquipWeapon, ped, weapon, 1, 0, 1, 1);
+  callNative(native::kSetCurrentPedWeapon, ped, weapon, 1, 0, 1, 1);
 }
 
 void rearmPed(int32_t ped, const char* mainWeapon) {
@@ -60,19 +60,20 @@ void rearmPed(int32_t ped, const char* mainWeapon) {
   attachPointCall(ped, 3);
   {
     const uint32_t weapon = hashKey(mainWeapon);
-    callNative(native::kPerWeapon, ped, weapon);
+    callNative(native::kEnableAmmoTypeForPed, ped, weapon);
   }
   const int32_t offHandIndex = RandomSource::drawIndex(static_cast<int32_t>(dualWieldPool.size()));
 
-  if (classTest(native::kIsGun, mainWeapon)) {
+  if (classTest(native::kIsWeaponAGun, mainWeapon)) {
     grantNamedWeapon(ped, mainWeapon, 2, kMainHand, 1, 0.1f);
     equipNamedWeapon(ped, mainWeapon);
-    if (classTest(native::kIsPistol, mainWeapon) || classTest(native::kIsRevolver, mainWeapon)) {
+    if (classTest(native::kIsWeaponPistol, mainWeapon) ||
+        classTest(native::kIsWeaponRevolver, mainWeapon)) {
       offerOffHandRevolver(ped, offHandIndex);
     }
     return;
   }
-  if (classTest(native::kIsMelee, mainWeapon)) {
+  if (classTest(native::kIsWeaponMeleeWeapon, mainWeapon)) {
     attachPointCall(ped, 0);
     attachPointCall(ped, 2);
     grantNamedWeapon(ped, mainWeapon, 1, kMainHand, 1, 0.0f);

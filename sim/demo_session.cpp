@@ -1,18 +1,50 @@
 #include "sim/demo_session.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "sim/scene.h"
 
 namespace sim {
 
 namespace {
+
 constexpr uint32_t kToggleKey = 113;  // F2, unless Randomizer_Config.ini names another
 constexpr uint32_t kFrameMs = 33;
 constexpr int kTicks = 300;
+
+// The calls of one ped's first rearming: from the player test that opened
+// its block to the combat attribute call that closed it. Empty when no ped
+// was rearmed.
+std::string firstRearm(const Game& game) {
+  const auto& trace = game.trace();
+  for (size_t end = 0; end < trace.size(); ++end) {
+    if (trace[end].hash != natives::kSetPedCombatAttributes) {
+      continue;
+    }
+    const uint64_t ped = trace[end].args[0];
+    size_t begin = end;
+    while (begin > 0 &&
+           !(trace[begin].hash == natives::kIsPedAPlayer && trace[begin].args[0] == ped)) {
+      --begin;
+    }
+    return describeCalls(trace, begin, end + 1, game.unknownNames());
+  }
+  return {};
+}
+
 }  // namespace
 
-int playDemoSession(ScriptHost& host, const std::function<void()>& unload) {
+bool demoShowsTrace(int argc, char** argv, int firstOption) {
+  for (int i = firstOption; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--trace") == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace) {
   World& world = host.game().world();
   const std::vector<SceneEntry> scene = defaultScene();
   populate(world, scene);
@@ -34,12 +66,25 @@ int playDemoSession(ScriptHost& host, const std::function<void()>& unload) {
   }
   unload();
 
+  const Game& game = host.game();
   std::printf("\nAfter %d ticks (%llu game calls):\n\n%s", kTicks,
-              static_cast<unsigned long long>(host.game().callCount()),
+              static_cast<unsigned long long>(game.callCount()),
               describePeds(world, scene).c_str());
+  if (game.unknownNames().empty()) {
+    std::printf("\nEvery weapon and ammunition name sent is one the game has.\n");
+  }
+  for (const UnknownName& name : game.unknownNames()) {
+    std::printf("\nThe game has no %s (passed to %s): it did nothing.\n",
+                name.name.empty() ? "such name" : name.name.c_str(),
+                nativeName(name.native).c_str());
+  }
+  if (showTrace) {
+    std::printf("\nThe game calls of the first rearming, in order:\n\n%s",
+                firstRearm(game).c_str());
+  }
   std::fflush(stdout);
-  if (!host.game().failure().empty()) {
-    std::printf("\nSimulation fault: %s\n", host.game().failure().c_str());
+  if (!game.failure().empty()) {
+    std::printf("\nSimulation fault: %s\n", game.failure().c_str());
     return 1;
   }
   return 0;

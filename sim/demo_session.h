@@ -11,7 +11,11 @@
 namespace sim {
 
 // Plays the session with the plug-in already loaded; unload is called at its
-// end. Returns 0, or 1 when the game saw a fault.
-int playDemoSession(ScriptHost& host, const std::function<void()>& unload);
+// end. With showTrace, the game calls of the first ped rearmed are printed
+// by name after the table. Returns 0, or 1 when the game saw a fault.
+int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace);
+
+// The command line of both demo programs: [--trace].
+bool demoShowsTrace(int argc, char** argv, int firstOption);
 
 }  // namespace sim

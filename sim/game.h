@@ -1,12 +1,13 @@
 // The game's side of the native call protocol: it takes the calls the
-// plug-in makes through the host, answers them from the world, applies their
-// effects to the world, and keeps a trace of every call.
+// plug-in makes through the host, checks their form, keeps a trace of them,
+// and answers and applies them by the game's rules (game_rules.cpp).
 //
-// A native the simulator does not know, one called with the wrong number of
+// A native the game does not have, one called with the wrong number of
 // arguments or with a 32-bit argument that is not zero-extended (a crash in
 // the real game), is recorded, marks the run as failed and raises
-// BadNativeCall into the script. So does a weapon or ammunition hash the
-// game has no weapon or ammunition for.
+// BadNativeCall into the script. A weapon or ammunition name the game does
+// not have is no fault: the game answers no and does nothing, as the real
+// one does, and the simulator notes it in unknownNames().
 //
 // Called on the script's thread while the host waits, and read by the host
 // between ticks; the host's turn-taking orders the two.
@@ -19,26 +20,10 @@
 #include <vector>
 
 #include "sim/natives.h"
+#include "sim/trace.h"
 #include "sim/world.h"
 
 namespace sim {
-
-// One call as the game saw it. text holds the string an address argument
-// pointed to, for the natives that take a name or a message.
-struct NativeCall {
-  uint64_t hash = 0;
-  std::vector<uint64_t> args;
-  std::string text;
-
-  bool operator==(const NativeCall&) const = default;
-};
-
-// A readable name for a known native, or its hash in hex.
-std::string nativeName(uint64_t hash);
-// Whether the native's first argument is the address of a text.
-bool takesText(uint64_t hash);
-// One line: name(arg, arg, ...) with the text argument quoted.
-std::string describe(const NativeCall& call);
 
 // True while the game handles a native call on this thread: lets a test
 // tell the plug-in's own allocations from the game's.
@@ -64,25 +49,34 @@ class Game {
   void setTraceRecording(bool on) { recordTrace_ = on; }
   uint64_t callCount() const { return callCount_; }
 
+  // Every weapon or ammunition hash the game had nothing for, in order.
+  const std::vector<UnknownName>& unknownNames() const { return unknownNames_; }
+
   // Messages shown to the player, oldest first.
   const std::vector<std::string>& screenMessages() const { return screenMessages_; }
 
-  // The first protocol or dispatch fault of the run, or empty.
+  // The first protocol fault of the run, or empty.
   const std::string& failure() const { return failure_; }
 
  private:
   // Empty when the call is well formed, else what is wrong with it.
   std::string checkForm(const NativeCall& call) const;
-  uint64_t dispatch(const NativeCall& call, std::string_view text);
-  uint64_t census(const NativeCall& call);
-  uint64_t classTest(uint64_t test, uint32_t weapon) const;
-  uint64_t hasWeapon(int32_t ped, uint32_t weapon);
-  uint64_t isArmed(int32_t ped, uint32_t mask);
-  void applyToPed(const NativeCall& call);
-  std::string_view knownWeapon(uint64_t hash);
-  std::string_view knownAmmo(uint64_t hash);
   [[noreturn]] void reject(const std::string& what);
   void fail(const std::string& what);
+
+  // The game's rules, in game_rules.cpp.
+  uint64_t dispatch(const NativeCall& call, std::string_view text);
+  uint64_t census(const NativeCall& call);
+  uint64_t classTest(uint64_t test, uint32_t weapon);
+  uint64_t isCarrying(int32_t ped, uint32_t weapon);
+  uint64_t isArmed(int32_t ped, uint32_t mask);
+  void applyToPed(const NativeCall& call);
+  // The name of a weapon or ammunition type the game has, or empty after
+  // noting the hash as unknown. The ammunition hash 0 (the empty name) is
+  // "no type": empty, and not noted.
+  std::string_view knownWeapon(uint32_t hash);
+  std::string_view knownAmmo(uint32_t hash);
+  void noteUnknown(uint32_t hash);
 
   NativeCall pending_;
   bool callOpen_ = false;
@@ -90,8 +84,10 @@ class Game {
   bool recordTrace_ = true;
   uint64_t callCount_ = 0;
   std::vector<NativeCall> trace_;
+  std::vector<UnknownName> unknownNames_;
   World world_;
   std::string objectiveText_;
+  bool objectiveDisplayed_ = false;
   std::vector<std::string> screenMessages_;
   std::string failure_;
 };

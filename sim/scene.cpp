@@ -102,9 +102,17 @@ const char* note(const Ped& ped) {
     return "a player: passed over";
   }
   if (!ped.wasRearmed()) {
-    return ped.maxHealth != 0 ? "reinforced, recorded" : "recorded, not rearmed";
+    return ped.wasReinforced() ? "reinforced, recorded" : "recorded, not rearmed";
   }
-  return ped.maxHealth != 0 ? "reinforced, rearmed" : "rearmed";
+  return ped.wasReinforced() ? "reinforced, rearmed" : "rearmed";
+}
+
+// Maximum health and armour, where the plug-in changed them.
+std::string toughness(const Ped& ped) {
+  if (!ped.wasReinforced()) {
+    return "-";
+  }
+  return std::to_string(ped.maxHealth) + ", +" + std::to_string(ped.armour);
 }
 
 std::string orDash(const std::string& text) {
@@ -116,9 +124,9 @@ std::string orDash(const std::string& text) {
 std::string describePeds(const World& world, const std::vector<SceneEntry>& scene) {
   std::string table;
   char line[512];
-  const char* format = "%-28s %-40s %-22s %-36s %-28s %s\n";
-  std::snprintf(line, sizeof line, format, "ped", "carried before", "main weapon", "off hand",
-                "ammunition", "");
+  const char* format = "%-28s %-40s %-14s %-22s %-36s %-28s %s\n";
+  std::snprintf(line, sizeof line, format, "ped", "carried before", "health, armour", "main weapon",
+                "off hand", "ammunition", "");
   table += line;
   for (const SceneEntry& entry : scene) {
     const Ped& ped = world.peds().at(entry.ped.handle);
@@ -131,7 +139,7 @@ std::string describePeds(const World& world, const std::vector<SceneEntry>& scen
       ammo = ped.ammoType.empty() ? "(none for its class)" : shortened(ped.ammoType, "AMMO_");
     }
     std::snprintf(line, sizeof line, format, ped.label.c_str(), joined(before).c_str(),
-                  orDash(shortened(ped.mainWeapon, "WEAPON_")).c_str(),
+                  toughness(ped).c_str(), orDash(shortened(ped.mainWeapon, "WEAPON_")).c_str(),
                   orDash(shortened(ped.offHandWeapon, "WEAPON_")).c_str(), ammo.c_str(), note(ped));
     table += line;
   }

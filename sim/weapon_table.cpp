@@ -9,112 +9,182 @@ namespace sim {
 
 namespace {
 
-// Every weapon the simulated game has.
-constexpr const char* kWeapons[] = {
-    "WEAPON_BOW",
-    "WEAPON_BOW_CHARLES",
-    "WEAPON_BOW_IMPROVED",
-    "WEAPON_LASSO",
-    "WEAPON_LASSO_REINFORCED",
-    "WEAPON_MELEE_BROKEN_SWORD",
-    "WEAPON_MELEE_CLEAVER",
-    "WEAPON_MELEE_HAMMER",
-    "WEAPON_MELEE_HATCHET",
-    "WEAPON_MELEE_KNIFE",
-    "WEAPON_MELEE_KNIFE_BILL",
-    "WEAPON_MELEE_KNIFE_CHARLES",
-    "WEAPON_MELEE_KNIFE_DUTCH",
-    "WEAPON_MELEE_KNIFE_HOSEA",
-    "WEAPON_MELEE_KNIFE_JAVIER",
-    "WEAPON_MELEE_KNIFE_KIERAN",
-    "WEAPON_MELEE_KNIFE_LENNY",
-    "WEAPON_MELEE_KNIFE_MICAH",
-    "WEAPON_MELEE_KNIFE_SADIE",
-    "WEAPON_MELEE_KNIFE_SEAN",
-    "WEAPON_MELEE_KNIFE_UNCLE",
-    "WEAPON_MELEE_MACHETE",
-    "WEAPON_PISTOL_M1899",
-    "WEAPON_PISTOL_MAUSER",
-    "WEAPON_PISTOL_MAUSER_DRUNK",
-    "WEAPON_PISTOL_SEMIAUTO",
-    "WEAPON_PISTOL_VOLCANIC",
-    "WEAPON_POISON",
-    "WEAPON_REPEATER_CARBINE",
-    "WEAPON_REPEATER_CARBINE_SADIE",
-    "WEAPON_REPEATER_EVANS",
-    "WEAPON_REPEATER_HENRY",
-    "WEAPON_REPEATER_LANCASTER",
-    "WEAPON_REPEATER_WINCHESTER",
-    "WEAPON_REPEATER_WINCHESTER_JOHN",
-    "WEAPON_REVOLVER_CATTLEMAN",
-    "WEAPON_REVOLVER_CATTLEMAN_DUALWIELD",
-    "WEAPON_REVOLVER_CATTLEMAN_HOSEA",
-    "WEAPON_REVOLVER_CATTLEMAN_HOSEA_DUALWIELD",
-    "WEAPON_REVOLVER_CATTLEMAN_JOHN",
-    "WEAPON_REVOLVER_CATTLEMAN_KIERAN",
-    "WEAPON_REVOLVER_CATTLEMAN_LENNY",
-    "WEAPON_REVOLVER_CATTLEMAN_MEXICAN",
-    "WEAPON_REVOLVER_CATTLEMAN_PIG",
-    "WEAPON_REVOLVER_CATTLEMAN_SADIE",
-    "WEAPON_REVOLVER_CATTLEMAN_SADIE_DUALWIELD",
-    "WEAPON_REVOLVER_CATTLEMAN_SEAN",
-    "WEAPON_REVOLVER_DOUBLEACTION",
-    "WEAPON_REVOLVER_DOUBLEACTION_DUALWIELD",
-    "WEAPON_REVOLVER_DOUBLEACTION_EXOTIC",
-    "WEAPON_REVOLVER_DOUBLEACTION_GAMBLER",
-    "WEAPON_REVOLVER_DOUBLEACTION_JAVIER",
-    "WEAPON_REVOLVER_DOUBLEACTION_MICAH",
-    "WEAPON_REVOLVER_DOUBLEACTION_MICAH_DUALWIELD",
-    "WEAPON_REVOLVER_LEMAT",
-    "WEAPON_REVOLVER_NAVY",
-    "WEAPON_REVOLVER_SCHOFIELD",
-    "WEAPON_REVOLVER_SCHOFIELD_BILL",
-    "WEAPON_REVOLVER_SCHOFIELD_CALLOWAY",
-    "WEAPON_REVOLVER_SCHOFIELD_DUALWIELD",
-    "WEAPON_REVOLVER_SCHOFIELD_DUTCH",
-    "WEAPON_REVOLVER_SCHOFIELD_DUTCH_DUALWIELD",
-    "WEAPON_REVOLVER_SCHOFIELD_GOLDEN",
-    "WEAPON_REVOLVER_SCHOFIELD_UNCLE",
-    "WEAPON_RIFLE_BOLTACTION",
-    "WEAPON_RIFLE_BOLTACTION_BILL",
-    "WEAPON_RIFLE_ELEPHANT",
-    "WEAPON_RIFLE_SPRINGFIELD",
-    "WEAPON_RIFLE_VARMINT",
-    "WEAPON_SHOTGUN_DOUBLEBARREL",
-    "WEAPON_SHOTGUN_DOUBLEBARREL_EXOTIC",
-    "WEAPON_SHOTGUN_DOUBLEBARREL_UNCLE",
-    "WEAPON_SHOTGUN_PUMP",
-    "WEAPON_SHOTGUN_REPEATING",
-    "WEAPON_SHOTGUN_SAWEDOFF",
-    "WEAPON_SHOTGUN_SAWEDOFF_CHARLES",
-    "WEAPON_SHOTGUN_SEMIAUTO",
-    "WEAPON_SHOTGUN_SEMIAUTO_HOSEA",
-    "WEAPON_SNIPERRIFLE_CARCANO",
-    "WEAPON_SNIPERRIFLE_ROLLINGBLOCK",
-    "WEAPON_SNIPERRIFLE_ROLLINGBLOCK_LENNY",
-    "WEAPON_THROWN_BOLAS",
-    "WEAPON_THROWN_DYNAMITE",
-    "WEAPON_THROWN_MOLOTOV",
-    "WEAPON_THROWN_THROWING_KNIVES",
-    "WEAPON_THROWN_THROWING_KNIVES_JAVIER",
-    "WEAPON_THROWN_TOMAHAWK",
+using enum WeaponGroup;
+
+// sim/data/weapons.tsv, name and group, in its order.
+constexpr GameWeapon kWeapons[] = {
+    {"WEAPON_BOW", Bow},
+    {"WEAPON_BOW_CHARLES", Bow},
+    {"WEAPON_BOW_IMPROVED", Bow},
+    {"WEAPON_FISHINGROD", FishingRod},
+    {"WEAPON_KIT_BINOCULARS", Held},
+    {"WEAPON_KIT_BINOCULARS_IMPROVED", Held},
+    {"WEAPON_KIT_CAMERA", Held},
+    {"WEAPON_KIT_CAMERA_ADVANCED", Held},
+    {"WEAPON_KIT_DETECTOR", Held},
+    {"WEAPON_KIT_METAL_DETECTOR", Held},
+    {"WEAPON_LASSO", Lasso},
+    {"WEAPON_LASSO_REINFORCED", Lasso},
+    {"WEAPON_MELEE_ANCIENT_HATCHET", Thrown},
+    {"WEAPON_MELEE_BROKEN_SWORD", Melee},
+    {"WEAPON_MELEE_CLEAVER", Thrown},
+    {"WEAPON_MELEE_DAVY_LANTERN", Held},
+    {"WEAPON_MELEE_HAMMER", Melee},
+    {"WEAPON_MELEE_HATCHET", Thrown},
+    {"WEAPON_MELEE_HATCHET_DOUBLE_BIT", Thrown},
+    {"WEAPON_MELEE_HATCHET_DOUBLE_BIT_RUSTED", Thrown},
+    {"WEAPON_MELEE_HATCHET_HEWING", Thrown},
+    {"WEAPON_MELEE_HATCHET_HUNTER", Thrown},
+    {"WEAPON_MELEE_HATCHET_HUNTER_RUSTED", Thrown},
+    {"WEAPON_MELEE_HATCHET_MELEEONLY", Melee},
+    {"WEAPON_MELEE_HATCHET_VIKING", Thrown},
+    {"WEAPON_MELEE_KNIFE", Melee},
+    {"WEAPON_MELEE_KNIFE_BEAR", Melee},
+    {"WEAPON_MELEE_KNIFE_BILL", Melee},
+    {"WEAPON_MELEE_KNIFE_CHARLES", Melee},
+    {"WEAPON_MELEE_KNIFE_CIVIL_WAR", Melee},
+    {"WEAPON_MELEE_KNIFE_DUTCH", Melee},
+    {"WEAPON_MELEE_KNIFE_HORROR", Melee},
+    {"WEAPON_MELEE_KNIFE_HOSEA", Melee},
+    {"WEAPON_MELEE_KNIFE_JAVIER", Melee},
+    {"WEAPON_MELEE_KNIFE_JAWBONE", Melee},
+    {"WEAPON_MELEE_KNIFE_JOHN", Melee},
+    {"WEAPON_MELEE_KNIFE_KIERAN", Melee},
+    {"WEAPON_MELEE_KNIFE_LENNY", Melee},
+    {"WEAPON_MELEE_KNIFE_MICAH", Melee},
+    {"WEAPON_MELEE_KNIFE_MINER", Melee},
+    {"WEAPON_MELEE_KNIFE_RUSTIC", Melee},
+    {"WEAPON_MELEE_KNIFE_SADIE", Melee},
+    {"WEAPON_MELEE_KNIFE_SEAN", Melee},
+    {"WEAPON_MELEE_KNIFE_TRADER", Melee},
+    {"WEAPON_MELEE_KNIFE_UNCLE", Melee},
+    {"WEAPON_MELEE_KNIFE_VAMPIRE", Melee},
+    {"WEAPON_MELEE_LANTERN", Held},
+    {"WEAPON_MELEE_LANTERN_ELECTRIC", Held},
+    {"WEAPON_MELEE_LANTERN_HALLOWEEN", Held},
+    {"WEAPON_MELEE_MACHETE", Melee},
+    {"WEAPON_MELEE_MACHETE_COLLECTOR", Melee},
+    {"WEAPON_MELEE_MACHETE_HORROR", Melee},
+    {"WEAPON_MELEE_TORCH", Melee},
+    {"WEAPON_MELEE_TORCH_CROWD", Melee},
+    {"WEAPON_MOONSHINEJUG_MP", PetrolCan},
+    {"WEAPON_PISTOL_M1899", Pistol},
+    {"WEAPON_PISTOL_MAUSER", Pistol},
+    {"WEAPON_PISTOL_MAUSER_DRUNK", Pistol},
+    {"WEAPON_PISTOL_SEMIAUTO", Pistol},
+    {"WEAPON_PISTOL_VOLCANIC", Pistol},
+    {"WEAPON_POISON", None},
+    {"WEAPON_REPEATER_CARBINE", Repeater},
+    {"WEAPON_REPEATER_CARBINE_SADIE", Repeater},
+    {"WEAPON_REPEATER_EVANS", Repeater},
+    {"WEAPON_REPEATER_HENRY", Repeater},
+    {"WEAPON_REPEATER_WINCHESTER", Repeater},
+    {"WEAPON_REPEATER_WINCHESTER_JOHN", Repeater},
+    {"WEAPON_REVOLVER_CATTLEMAN", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_DUALWIELD", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_HOSEA", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_HOSEA_DUALWIELD", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_JOHN", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_KIERAN", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_LENNY", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_MEXICAN", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_PIG", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_SADIE", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_SADIE_DUALWIELD", Revolver},
+    {"WEAPON_REVOLVER_CATTLEMAN_SEAN", Revolver},
+    {"WEAPON_REVOLVER_DOUBLEACTION", Revolver},
+    {"WEAPON_REVOLVER_DOUBLEACTION_DUALWIELD", Revolver},
+    {"WEAPON_REVOLVER_DOUBLEACTION_EXOTIC", Revolver},
+    {"WEAPON_REVOLVER_DOUBLEACTION_GAMBLER", Revolver},
+    {"WEAPON_REVOLVER_DOUBLEACTION_JAVIER", Revolver},
+    {"WEAPON_REVOLVER_DOUBLEACTION_MICAH", Revolver},
+    {"WEAPON_REVOLVER_DOUBLEACTION_MICAH_DUALWIELD", Revolver},
+    {"WEAPON_REVOLVER_LEMAT", Revolver},
+    {"WEAPON_REVOLVER_NAVY", Revolver},
+    {"WEAPON_REVOLVER_NAVY_CROSSOVER", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD_BILL", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD_CALLOWAY", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD_DUALWIELD", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD_DUTCH", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD_DUTCH_DUALWIELD", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD_GOLDEN", Revolver},
+    {"WEAPON_REVOLVER_SCHOFIELD_UNCLE", Revolver},
+    {"WEAPON_RIFLE_BOLTACTION", Rifle},
+    {"WEAPON_RIFLE_BOLTACTION_BILL", Rifle},
+    {"WEAPON_RIFLE_ELEPHANT", Rifle},
+    {"WEAPON_RIFLE_SPRINGFIELD", Rifle},
+    {"WEAPON_RIFLE_VARMINT", Rifle},
+    {"WEAPON_SHOTGUN_DOUBLEBARREL", Shotgun},
+    {"WEAPON_SHOTGUN_DOUBLEBARREL_EXOTIC", Shotgun},
+    {"WEAPON_SHOTGUN_DOUBLEBARREL_UNCLE", Shotgun},
+    {"WEAPON_SHOTGUN_PUMP", Shotgun},
+    {"WEAPON_SHOTGUN_REPEATING", Shotgun},
+    {"WEAPON_SHOTGUN_SAWEDOFF", Shotgun},
+    {"WEAPON_SHOTGUN_SAWEDOFF_CHARLES", Shotgun},
+    {"WEAPON_SHOTGUN_SEMIAUTO", Shotgun},
+    {"WEAPON_SHOTGUN_SEMIAUTO_HOSEA", Shotgun},
+    {"WEAPON_SNIPERRIFLE_CARCANO", Sniper},
+    {"WEAPON_SNIPERRIFLE_ROLLINGBLOCK", Sniper},
+    {"WEAPON_SNIPERRIFLE_ROLLINGBLOCK_EXOTIC", Sniper},
+    {"WEAPON_SNIPERRIFLE_ROLLINGBLOCK_LENNY", Sniper},
+    {"WEAPON_THROWN_BOLAS", Thrown},
+    {"WEAPON_THROWN_BOLAS_HAWKMOTH", Thrown},
+    {"WEAPON_THROWN_BOLAS_INTERTWINED", Thrown},
+    {"WEAPON_THROWN_BOLAS_IRONSPIKED", Thrown},
+    {"WEAPON_THROWN_DYNAMITE", Thrown},
+    {"WEAPON_THROWN_MOLOTOV", Thrown},
+    {"WEAPON_THROWN_POISONBOTTLE", Thrown},
+    {"WEAPON_THROWN_THROWING_KNIVES", Thrown},
+    {"WEAPON_THROWN_THROWING_KNIVES_JAVIER", Thrown},
+    {"WEAPON_THROWN_TOMAHAWK", Thrown},
+    {"WEAPON_THROWN_TOMAHAWK_ANCIENT", Thrown},
 };
 
-// Every ammunition type the simulated game has.
-constexpr const char* kAmmo[] = {
+// sim/data/ammo.tsv, in its order.
+constexpr std::string_view kAmmo[] = {
     "AMMO_22",
+    "AMMO_22_TRANQUILIZER",
+    "AMMO_ARROW",
+    "AMMO_ARROW_CONFUSION",
+    "AMMO_ARROW_DISORIENT",
+    "AMMO_ARROW_DRAIN",
     "AMMO_ARROW_DYNAMITE",
     "AMMO_ARROW_FIRE",
     "AMMO_ARROW_IMPROVED",
     "AMMO_ARROW_POISON",
     "AMMO_ARROW_SMALL_GAME",
+    "AMMO_ARROW_TRACKING",
+    "AMMO_ARROW_TRAIL",
+    "AMMO_ARROW_WOUND",
+    "AMMO_BOLAS",
+    "AMMO_BOLAS_HAWKMOTH",
+    "AMMO_BOLAS_INTERTWINED",
+    "AMMO_BOLAS_IRONSPIKED",
+    "AMMO_CANNON",
+    "AMMO_DYNAMITE",
+    "AMMO_DYNAMITE_VOLATILE",
     "AMMO_HATCHET",
+    "AMMO_HATCHET_ANCIENT",
     "AMMO_HATCHET_CLEAVER",
+    "AMMO_HATCHET_DOUBLE_BIT",
+    "AMMO_HATCHET_DOUBLE_BIT_RUSTED",
+    "AMMO_HATCHET_HEWING",
+    "AMMO_HATCHET_HUNTER",
+    "AMMO_HATCHET_HUNTER_RUSTED",
+    "AMMO_HATCHET_VIKING",
+    "AMMO_LASSO",
+    "AMMO_LASSO_REINFORCED",
+    "AMMO_MOLOTOV",
+    "AMMO_MOLOTOV_VOLATILE",
+    "AMMO_MOONSHINEJUG",
+    "AMMO_MOONSHINEJUG_MP",
     "AMMO_PISTOL",
     "AMMO_PISTOL_EXPRESS",
     "AMMO_PISTOL_EXPRESS_EXPLOSIVE",
     "AMMO_PISTOL_HIGH_VELOCITY",
     "AMMO_PISTOL_SPLIT_POINT",
+    "AMMO_POISONBOTTLE",
     "AMMO_REPEATER",
     "AMMO_REPEATER_EXPRESS",
     "AMMO_REPEATER_EXPRESS_EXPLOSIVE",
@@ -126,6 +196,7 @@ constexpr const char* kAmmo[] = {
     "AMMO_REVOLVER_HIGH_VELOCITY",
     "AMMO_REVOLVER_SPLIT_POINT",
     "AMMO_RIFLE",
+    "AMMO_RIFLE_ELEPHANT",
     "AMMO_RIFLE_EXPRESS",
     "AMMO_RIFLE_EXPRESS_EXPLOSIVE",
     "AMMO_RIFLE_HIGH_VELOCITY",
@@ -135,110 +206,130 @@ constexpr const char* kAmmo[] = {
     "AMMO_SHOTGUN_SLUG",
     "AMMO_SHOTGUN_SLUG_EXPLOSIVE",
     "AMMO_THROWING_KNIVES",
+    "AMMO_THROWING_KNIVES_CONFUSE",
+    "AMMO_THROWING_KNIVES_DISORIENT",
+    "AMMO_THROWING_KNIVES_DRAIN",
+    "AMMO_THROWING_KNIVES_IMPROVED",
+    "AMMO_THROWING_KNIVES_JAVIER",
+    "AMMO_THROWING_KNIVES_POISON",
+    "AMMO_THROWING_KNIVES_TRAIL",
+    "AMMO_THROWING_KNIVES_WOUND",
+    "AMMO_THROWN_ITEM",
     "AMMO_TOMAHAWK",
+    "AMMO_TOMAHAWK_ANCIENT",
+    "AMMO_TOMAHAWK_HOMING",
+    "AMMO_TOMAHAWK_IMPROVED",
+    "AMMO_TURRET",
 };
 
-using NameIndex = std::unordered_map<uint32_t, std::string_view>;
+constexpr std::string_view kGroupNames[] = {
+    "group_revolver", "group_pistol",     "group_repeater",  "group_rifle",  "group_sniper",
+    "group_shotgun",  "group_bow",        "group_melee",     "group_thrown", "group_lasso",
+    "group_held",     "group_fishingrod", "group_petrolcan", "none",
+};
 
-template <size_t N>
-NameIndex indexByHash(const char* const (&names)[N]) {
-  NameIndex index;
-  for (const char* name : names) {
-    index.emplace(gameNameHash(name), name);
-  }
+const std::unordered_map<uint32_t, const GameWeapon*>& weaponIndex() {
+  static const auto index = [] {
+    std::unordered_map<uint32_t, const GameWeapon*> byHash;
+    for (const GameWeapon& weapon : kWeapons) {
+      byHash.emplace(gameNameHash(weapon.name), &weapon);
+    }
+    return byHash;
+  }();
   return index;
 }
 
-std::string_view lookUp(const NameIndex& index, uint32_t hash) {
-  auto found = index.find(hash);
-  return found == index.end() ? std::string_view() : found->second;
-}
-
-const NameIndex& weaponIndex() {
-  static const NameIndex index = indexByHash(kWeapons);
-  return index;
-}
-
-const NameIndex& ammoIndex() {
-  static const NameIndex index = indexByHash(kAmmo);
+const std::unordered_map<uint32_t, std::string_view>& ammoIndex() {
+  static const auto index = [] {
+    std::unordered_map<uint32_t, std::string_view> byHash;
+    for (std::string_view ammo : kAmmo) {
+      byHash.emplace(gameNameHash(ammo), ammo);
+    }
+    return byHash;
+  }();
   return index;
 }
 
 }  // namespace
 
-WeaponClass weaponClass(std::string_view name) {
-  constexpr std::pair<std::string_view, WeaponClass> kPrefixes[] = {
-      {"WEAPON_REVOLVER_", WeaponClass::Revolver},
-      {"WEAPON_PISTOL_", WeaponClass::Pistol},
-      {"WEAPON_REPEATER_", WeaponClass::Repeater},
-      {"WEAPON_RIFLE_", WeaponClass::Rifle},
-      {"WEAPON_SNIPERRIFLE_", WeaponClass::SniperRifle},
-      {"WEAPON_SHOTGUN_", WeaponClass::Shotgun},
-      {"WEAPON_BOW", WeaponClass::Bow},
-      {"WEAPON_MELEE_", WeaponClass::Melee},
-      {"WEAPON_THROWN_", WeaponClass::Thrown},
-      {"WEAPON_LASSO", WeaponClass::Lasso},
-  };
-  for (const auto& [prefix, c] : kPrefixes) {
-    if (name.starts_with(prefix)) {
-      return c;
-    }
-  }
-  return WeaponClass::Other;
+std::span<const GameWeapon> gameWeapons() {
+  return kWeapons;
 }
 
-bool classTestAccepts(uint64_t test, WeaponClass c) {
-  using enum WeaponClass;
+std::span<const std::string_view> gameAmmoTypes() {
+  return kAmmo;
+}
+
+std::string_view groupName(WeaponGroup group) {
+  return kGroupNames[static_cast<size_t>(group)];
+}
+
+const GameWeapon* findWeapon(uint32_t hash) {
+  auto found = weaponIndex().find(hash);
+  return found == weaponIndex().end() ? nullptr : found->second;
+}
+
+std::string_view findAmmo(uint32_t hash) {
+  auto found = ammoIndex().find(hash);
+  return found == ammoIndex().end() ? std::string_view() : found->second;
+}
+
+// Each class test answers from the weapon's group. Two choices where the
+// published data leaves the game's answer open:
+// - Bows count as guns. IS_WEAPON_A_GUN is true for weapons with the Gun
+//   flag, and the game's own scripts write IS_WEAPON_A_GUN(w) &&
+//   !IS_WEAPON_BOW(w), a guard that only makes sense if a bow can pass it.
+// - The cleaver and the hatchets are in group_thrown, not group_melee: they
+//   are thrown weapons with ammunition of their own (AMMO_HATCHET,
+//   AMMO_HATCHET_CLEAVER), so the melee test says no to them.
+bool classTestAccepts(uint64_t test, WeaponGroup group) {
   using namespace natives;
   switch (test) {
-    case kIsGun:
-      return c == Revolver || c == Pistol || c == Repeater || c == Rifle || c == SniperRifle ||
-             c == Shotgun;
-    case kIsMelee:
-      return c == Melee;
-    case kIsPistol:
-      return c == Pistol;
-    case kIsRevolver:
-      return c == Revolver;
-    case kIsBow:
-      return c == Bow;
-    case kIsRepeater:
-      return c == Repeater;
-    case kIsRifle:  // sniper rifles are rifles too
-      return c == Rifle || c == SniperRifle;
-    case kIsShotgun:
-      return c == Shotgun;
-    case kIsSecondRifle:
-      return c == SniperRifle;
+    case kIsWeaponAGun:
+      return group == Revolver || group == Pistol || group == Repeater || group == Rifle ||
+             group == Sniper || group == Shotgun || group == Bow;
+    case kIsWeaponMeleeWeapon:
+      return group == Melee;
+    case kIsWeaponPistol:
+      return group == Pistol;
+    case kIsWeaponRevolver:
+      return group == Revolver;
+    case kIsWeaponBow:
+      return group == Bow;
+    case kIsWeaponRepeater:
+      return group == Repeater;
+    case kIsWeaponRifle:
+      return group == Rifle;
+    case kIsWeaponShotgun:
+      return group == Shotgun;
+    case kIsWeaponSniper:
+      return group == Sniper;
     default:
       return false;
   }
 }
 
-uint32_t armedTypeBits(WeaponClass c) {
-  switch (c) {
-    case WeaponClass::Melee:
+// IS_PED_ARMED's mask bits are not documented for this game; the scripts
+// pass 1, 2, 4, 6 and 7. The simulator reads them as the same engine's
+// earlier game documents them: 1 melee, 2 thrown and explosive, 4 guns
+// (bows with them, as above).
+uint32_t armedTypeBits(WeaponGroup group) {
+  switch (group) {
+    case Melee:
       return 1;
-    case WeaponClass::Thrown:
+    case Thrown:
       return 2;
-    case WeaponClass::Lasso:
-    case WeaponClass::Other:
-      return 0;
-    default:
+    case Revolver:
+    case Pistol:
+    case Repeater:
+    case Rifle:
+    case Sniper:
+    case Shotgun:
+    case Bow:
       return 4;
+    default:
+      return 0;
   }
-}
-
-std::string_view weaponName(uint32_t hash) {
-  return lookUp(weaponIndex(), hash);
-}
-
-std::string_view ammoName(uint32_t hash) {
-  return lookUp(ammoIndex(), hash);
-}
-
-bool isKnownAmmo(uint32_t hash) {
-  return hash == 0 || ammoIndex().contains(hash);
 }
 
 }  // namespace sim

@@ -1,41 +1,55 @@
-// The game's weapons and ammunition types as the simulator knows them: their
-// names, found back from the game's hash, and the classes the game's weapon
-// tests answer from.
+// The game's weapons and ammunition types as the simulator knows them: the
+// 126 weapons with their weapon group, the 77 ammunition types, the name
+// behind a game hash, and how the game's class tests and armed test answer
+// from a weapon's group. Written from sim/data/ (sources there).
+//
+// Constant data, built on first use: safe to read from any thread.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace sim {
 
-enum class WeaponClass {
+// The game's weapon groups ("group_revolver" and so on).
+enum class WeaponGroup {
   Revolver,
   Pistol,
   Repeater,
   Rifle,
-  SniperRifle,
+  Sniper,
   Shotgun,
   Bow,
   Melee,
   Thrown,
   Lasso,
-  Other,
+  Held,  // lanterns, binoculars, cameras: carried, not fought with
+  FishingRod,
+  PetrolCan,
+  None,  // WEAPON_POISON: a cause of damage, not carried
 };
 
-// The class a weapon belongs to, from its name ("WEAPON_PISTOL_..." and so on).
-WeaponClass weaponClass(std::string_view weaponName);
+struct GameWeapon {
+  std::string_view name;
+  WeaponGroup group;
+};
 
-// Whether the game's class test `test` accepts a weapon of class c; false
-// for a hash that is not a class test.
-bool classTestAccepts(uint64_t test, WeaponClass c);
+std::span<const GameWeapon> gameWeapons();
+std::span<const std::string_view> gameAmmoTypes();
+// The group as the game's data writes it: "group_revolver", ..., "none".
+std::string_view groupName(WeaponGroup group);
 
-// The game's armed test mask bits: 1 melee, 2 thrown, 4 guns and bows.
-uint32_t armedTypeBits(WeaponClass c);
+// The weapon behind a game hash, or null when the game has none.
+const GameWeapon* findWeapon(uint32_t hash);
+// The ammunition name behind a game hash, or empty when the game has none.
+std::string_view findAmmo(uint32_t hash);
 
-// The weapon or ammunition name behind a game hash, or empty when the game
-// has no such weapon or ammunition. The empty ammunition name hashes to 0.
-std::string_view weaponName(uint32_t hash);
-std::string_view ammoName(uint32_t hash);
-bool isKnownAmmo(uint32_t hash);
+// Whether the game's class test `test` says yes for a weapon of `group`;
+// false for a hash that is not a class test.
+bool classTestAccepts(uint64_t test, WeaponGroup group);
+
+// The bits of the armed test's mask that a weapon of `group` answers to.
+uint32_t armedTypeBits(WeaponGroup group);
 
 }  // namespace sim

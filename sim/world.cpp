@@ -1,5 +1,7 @@
 #include "sim/world.h"
 
+#include "sim/name_hash.h"
+
 namespace sim {
 
 Ped& World::addPed(Ped ped) {
@@ -10,6 +12,15 @@ Ped& World::addPed(Ped ped) {
 Ped* World::findPed(int32_t handle) {
   auto found = peds_.find(handle);
   return found == peds_.end() ? nullptr : &found->second;
+}
+
+void World::setModelDefaultGroup(std::string_view model, std::string group) {
+  modelGroups_[gameNameHash(model)] = std::move(group);
+}
+
+uint32_t World::modelDefaultGroupHash(uint32_t modelHash) const {
+  auto found = modelGroups_.find(modelHash);
+  return found == modelGroups_.end() ? 0 : gameNameHash(found->second);
 }
 
 void World::overrideClassTest(uint64_t test, const std::string& weapon, uint32_t answer) {

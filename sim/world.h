@@ -17,27 +17,37 @@ struct Ped {
   std::string label{};  // who this is, for people reading a session
   bool isPlayer = false;
   bool human = true;
-  std::string group{};                 // relationship group name, "" for none
-  std::vector<std::string> carried{};  // weapons carried before the plug-in came
+  std::string group{};                    // relationship group name, "" for none
+  std::vector<std::string> carried{};     // weapons carried, granted ones added
+  std::map<int32_t, std::string> held{};  // what sits at each attach point
 
   // Answers forced for unusual paths; otherwise the game works them out.
   std::optional<uint32_t> armedAnswer{};
   std::map<std::string, uint32_t, std::less<>> hasWeaponAnswers{};  // by weapon name
 
   // What the plug-in did, as the game applied it.
-  uint32_t maxHealth = 0;  // first reinforcement call
-  uint32_t health = 0;     // second reinforcement call
-  std::vector<int32_t> attachPointCalls{};
-  std::vector<std::string> granted{};  // in order, main hand and off hand
-  std::string mainWeapon{};            // granted at the main hand
-  std::string offHandWeapon{};         // granted at the off hand
-  std::string currentWeapon{};         // equipped
+  uint32_t maxHealth = 0;                   // set by SET_PED_MAX_HEALTH; 0 keeps the model's own
+  uint32_t armour = 0;                      // added by ADD_ARMOUR_TO_PED
+  std::vector<int32_t> attachPointCalls{};  // MAKE_PED_DROP_WEAPON, in order
+  std::vector<std::string> dropped{};       // what those calls dropped
+  std::vector<std::string> granted{};       // in order, main hand and off hand
+  std::string mainWeapon{};                 // granted at the main hand
+  std::string offHandWeapon{};              // granted at the off hand
+  std::string currentWeapon{};              // equipped
   bool dualWieldAllowed = false;
   std::string ammoType{};                               // chosen for the main weapon
   std::map<std::string, uint32_t, std::less<>> ammo{};  // ammunition name to amount
-  int rearmsFinished = 0;
+  std::map<int32_t, bool> combatAttributes{};           // as set by SET_PED_COMBAT_ATTRIBUTES
+  int combatAttributeChanges = 0;
 
   bool wasRearmed() const { return !granted.empty(); }
+  bool wasReinforced() const { return maxHealth != 0 || armour != 0; }
+  // Combat attribute 50, CA_CAN_CHARGE, is on unless switched off.
+  bool canCharge() const {
+    auto found = combatAttributes.find(kCanCharge);
+    return found == combatAttributes.end() || found->second;
+  }
+  static constexpr int32_t kCanCharge = 50;
 };
 
 class World {
@@ -58,6 +68,12 @@ class World {
   void setCensusCount(std::optional<int32_t> count) { censusCount_ = count; }
   std::optional<int32_t> censusCount() const { return censusCount_; }
 
+  // The default relationship group of a ped model, which
+  // _GET_DEFAULT_RELATIONSHIP_GROUP_HASH answers for the model's hash.
+  void setModelDefaultGroup(std::string_view model, std::string group);
+  // The group's hash for a model hash, 0 for anything else (a ped handle).
+  uint32_t modelDefaultGroupHash(uint32_t modelHash) const;
+
   // Forces the answer of a class test for one weapon name.
   void overrideClassTest(uint64_t test, const std::string& weapon, uint32_t answer);
   std::optional<uint32_t> classTestOverride(uint64_t test, std::string_view weapon) const;
@@ -68,6 +84,7 @@ class World {
   std::vector<int32_t> nearby_;
   std::optional<int32_t> censusCount_;
   std::map<std::pair<uint64_t, std::string>, uint32_t> classOverrides_;
+  std::map<uint32_t, std::string> modelGroups_;  // by model hash
 };
 
 }  // namespace sim

@@ -11,8 +11,9 @@ namespace n = sim::natives;
 
 constexpr int32_t kPed = 42;
 constexpr uint64_t kGrantConstant = 0x5c05c64d;
-constexpr uint64_t kClassTests[] = {n::kIsBow,   n::kIsRevolver, n::kIsPistol,     n::kIsRepeater,
-                                    n::kIsRifle, n::kIsShotgun,  n::kIsSecondRifle};
+constexpr uint64_t kClassTests[] = {n::kIsWeaponBow,      n::kIsWeaponRevolver, n::kIsWeaponPistol,
+                                    n::kIsWeaponRepeater, n::kIsWeaponRifle,    n::kIsWeaponShotgun,
+                                    n::kIsWeaponSniper};
 constexpr const char* kSpecialWeapons[] = {"WEAPON_RIFLE_VARMINT", "WEAPON_THROWN_TOMAHAWK",
                                            "WEAPON_THROWN_THROWING_KNIVES", "WEAPON_MELEE_CLEAVER",
                                            "WEAPON_MELEE_HATCHET"};
@@ -24,19 +25,19 @@ Trace ammoCalls(const char* weapon, const char* ammo, int special, const char* s
   for (uint64_t test : kClassTests) {
     trace.hashThen(weapon, test);
   }
-  trace.hashThen(weapon, n::kPerWeapon, {kPed});
-  trace.hash(weapon).hash(ammo).call(n::kSetWeaponAmmoType, {kPed, H(weapon), H(ammo)});
-  trace.hash(ammo).call(n::kAddAmmo, {kPed, H(ammo), 100, kGrantConstant});
-  trace.hash(ammo).call(n::kSetAmmo, {kPed, H(ammo), 100});
-  trace.hash(weapon).hash(ammo).call(n::kUseAmmoType, {kPed, H(weapon), H(ammo)});
+  trace.hashThen(weapon, n::kEnableAmmoTypeForPed, {kPed});
+  trace.hash(weapon).hash(ammo).call(n::kEnableAmmoTypeForPedWeapon, {kPed, H(weapon), H(ammo)});
+  trace.hash(ammo).call(n::kAddAmmoToPedByType, {kPed, H(ammo), 100, kGrantConstant});
+  trace.hash(ammo).call(n::kSetPedAmmoByType, {kPed, H(ammo), 100});
+  trace.hash(weapon).hash(ammo).call(n::kSetAmmoTypeForPedWeapon, {kPed, H(weapon), H(ammo)});
   const int comparisons = special == 0 ? 5 : special;
   for (int pair = 0; pair < comparisons; ++pair) {
     trace.hash(weapon).hash(kSpecialWeapons[pair]);
   }
   if (special != 0) {
-    trace.hash(specialAmmo).call(n::kSetAmmo, {kPed, H(specialAmmo), 100});
+    trace.hash(specialAmmo).call(n::kSetPedAmmoByType, {kPed, H(specialAmmo), 100});
   }
-  return trace.call(n::kFinishRearm, {kPed, 50, 0});
+  return trace.call(n::kSetPedCombatAttributes, {kPed, 50, 0});
 }
 
 class AmmoTest : public GameTest {
@@ -87,17 +88,17 @@ TEST_F(AmmoTest, EachClassGetsItsRowAtTheDrawnIndex) {
       EXPECT_EQ(trace().size(), 37u);
       EXPECT_EQ(ped.ammoType, ammo);
       EXPECT_EQ(ped.ammo.at(ammo), 100u) << "added 100, then set to 100";
-      EXPECT_EQ(ped.rearmsFinished, 1);
+      EXPECT_EQ(ped.combatAttributeChanges, 1);
     }
   }
 }
 
 TEST_F(AmmoTest, TheLastMatchingClassWins) {
-  world().overrideClassTest(n::kIsPistol, "WEAPON_REVOLVER_NAVY", 1);
+  world().overrideClassTest(n::kIsWeaponPistol, "WEAPON_REVOLVER_NAVY", 1);
   EXPECT_EQ(supply("WEAPON_REVOLVER_NAVY", 3).ammoType, "AMMO_PISTOL_HIGH_VELOCITY");
-  world().overrideClassTest(n::kIsBow, "WEAPON_SHOTGUN_PUMP", 1);
+  world().overrideClassTest(n::kIsWeaponBow, "WEAPON_SHOTGUN_PUMP", 1);
   EXPECT_EQ(supply("WEAPON_SHOTGUN_PUMP", 1).ammoType, "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY");
-  world().overrideClassTest(n::kIsShotgun, "WEAPON_BOW", 7);  // any non-zero answer is yes
+  world().overrideClassTest(n::kIsWeaponShotgun, "WEAPON_BOW", 7);  // any non-zero answer is yes
   EXPECT_EQ(supply("WEAPON_BOW", 2).ammoType, "AMMO_SHOTGUN_SLUG");
 }
 

@@ -69,14 +69,14 @@ TEST_F(CensusTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
   const size_t before = host.game().trace().size();
   host.runTicks(1, 16);
   Trace block = censusCalls();
-  block.call(n::kIsPlayer, {70})
-      .call(n::kRelationshipGroup, {70})
+  block.call(n::kIsPedAPlayer, {70})
+      .call(n::kGetPedRelationshipGroupHash, {70})
       .hash("REL_GANG_DUTCHS")
-      .call(n::kRelationshipGroup, {70})
+      .call(n::kGetPedRelationshipGroupHash, {70})
       .hash("REL_PLAYER_ALLY")
-      .call(n::kReinforceFirst, {70, 500})
-      .call(n::kReinforceSecond, {70, 500})
-      .call(n::kIsHuman, {70})
+      .call(n::kSetPedMaxHealth, {70, 500})
+      .call(n::kAddArmourToPed, {70, 500})
+      .call(n::kIsPedHuman, {70})
       .hash("WEAPON_SHOTGUN_DOUBLEBARREL");
   std::vector<sim::NativeCall> calls = comparable(callsSince(before));
   calls.erase(calls.begin(), calls.begin() + 4);  // the message
@@ -94,13 +94,13 @@ TEST_F(CensusTest, APlayerIsExaminedAgainEveryPassUntilItIsNot) {
   world().setNearby({80});
   switchOn();
   host.runTicks(2, 16);
-  EXPECT_EQ(countCalls(n::kIsPlayer), 3u);
+  EXPECT_EQ(countCalls(n::kIsPedAPlayer), 3u);
   EXPECT_EQ(PedRegistry.at(80), 0u) << "a skipped ped holds 0";
-  EXPECT_EQ(countCalls(n::kRelationshipGroup), 0u);
+  EXPECT_EQ(countCalls(n::kGetPedRelationshipGroupHash), 0u);
 
   ped(80).isPlayer = false;
   host.runTicks(3, 16);
-  EXPECT_EQ(countCalls(n::kIsPlayer), 4u);
+  EXPECT_EQ(countCalls(n::kIsPedAPlayer), 4u);
   EXPECT_TRUE(ped(80).wasRearmed());
   EXPECT_EQ(PedRegistry.at(80), H(ped(80).mainWeapon.c_str()));
 }
@@ -126,8 +126,35 @@ TEST_F(CensusTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
   toggle();
   host.runTicks(5, 16);
   EXPECT_EQ(ped(90).granted.size(), 1u);
-  EXPECT_EQ(ped(90).rearmsFinished, 1);
+  EXPECT_EQ(ped(90).combatAttributeChanges, 1);
   EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
+}
+
+// The gang and the allies are found by the group each ped is in now; the
+// Lancaster repeater, pool entry 13, goes out under the game's own name.
+TEST_F(CensusTest, TheGangAndAnAllyAreReinforcedAndTheLancasterIsAWeaponOfTheGame) {
+  world().addPed(
+      {.handle = 90, .group = "REL_GANG_DUTCHS", .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
+  world().addPed({.handle = 92, .group = "REL_PLAYER_ALLY", .carried = {"WEAPON_BOW"}});
+  world().setNearby({90, 92});
+  host.tick();
+  host.tapKey(kF2);
+  queueDraws(host, {{31, 13}, {3, 0}, {5, 0}, {31, 13}, {3, 0}, {5, 1}});
+  host.runTicks(1, 16);
+
+  for (int32_t handle : {90, 92}) {
+    EXPECT_EQ(ped(handle).maxHealth, 500u) << handle;
+    EXPECT_EQ(ped(handle).armour, 500u) << handle;
+    EXPECT_EQ(ped(handle).granted, std::vector<std::string>{"WEAPON_REPEATER_WINCHESTER"});
+    EXPECT_EQ(ped(handle).currentWeapon, "WEAPON_REPEATER_WINCHESTER");
+    EXPECT_FALSE(ped(handle).canCharge());
+    EXPECT_EQ(PedRegistry.at(handle), H("WEAPON_REPEATER_WINCHESTER"));
+  }
+  EXPECT_EQ(ped(90).ammoType, "AMMO_REPEATER");
+  EXPECT_EQ(ped(92).ammoType, "AMMO_REPEATER_EXPRESS");
+  EXPECT_EQ(countCalls(n::kGetPedRelationshipGroupHash), 3u)
+      << "one for the gang, two for the ally";
+  EXPECT_EQ(countCalls(n::kGetDefaultRelationshipGroupHash), 0u);
 }
 
 TEST_F(CensusTest, APistolOrRevolverRearmingDrawsFourTimes) {

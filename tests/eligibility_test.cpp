@@ -12,15 +12,17 @@ using V = EligibilityVerdict;
 
 constexpr int32_t kPed = 42;
 
+class EligibilityTest : public GameTest {};
+
 Trace groupChecks(const char* groupOfPed) {
   Trace trace;
-  trace.call(n::kRelationshipGroup, {kPed}).hash("REL_GANG_DUTCHS");
+  trace.call(n::kGetPedRelationshipGroupHash, {kPed}).hash("REL_GANG_DUTCHS");
   if (std::string(groupOfPed) != "REL_GANG_DUTCHS") {
-    trace.call(n::kRelationshipGroup, {kPed}).hash("REL_PLAYER_ALLY");
+    trace.call(n::kGetPedRelationshipGroupHash, {kPed}).hash("REL_PLAYER_ALLY");
   }
   if (std::string(groupOfPed) == "REL_GANG_DUTCHS" ||
       std::string(groupOfPed) == "REL_PLAYER_ALLY") {
-    trace.call(n::kReinforceFirst, {kPed, 500}).call(n::kReinforceSecond, {kPed, 500});
+    trace.call(n::kSetPedMaxHealth, {kPed, 500}).call(n::kAddArmourToPed, {kPed, 500});
   }
   return trace;
 }
@@ -28,19 +30,19 @@ Trace groupChecks(const char* groupOfPed) {
 Trace weaponCount() {
   Trace trace;
   for (const char* name : armedCheckList) {
-    trace.hash(name).call(n::kHasWeapon, {kPed, H(name)});
+    trace.hash(name).call(n::kIsPedCarryingWeapon, {kPed, H(name)});
   }
   return trace;
 }
 
-TEST_F(GameTest, APlayerIsSkippedWithoutAnotherQuestion) {
+TEST_F(EligibilityTest, APlayerIsSkippedWithoutAnotherQuestion) {
   world().addPed({.handle = kPed, .isPlayer = true, .group = "REL_GANG_DUTCHS"});
   EXPECT_EQ(checkEligibility(kPed), V::Skip);
-  EXPECT_EQ(trace(), Trace().call(n::kIsPlayer, {kPed}).calls());
+  EXPECT_EQ(trace(), Trace().call(n::kIsPedAPlayer, {kPed}).calls());
   EXPECT_EQ(world().findPed(kPed)->maxHealth, 0u);
 }
 
-TEST_F(GameTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
+TEST_F(EligibilityTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
   const struct {
     const char* group;
     bool human;
@@ -54,19 +56,19 @@ TEST_F(GameTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
     host.game().clearTrace();
     world().addPed({.handle = kPed, .human = c.human, .group = c.group, .carried = {"WEAPON_BOW"}});
     EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.group;
-    Trace expected = Trace().call(n::kIsPlayer, {kPed}).append(groupChecks(c.group));
-    expected.call(n::kIsHuman, {kPed});
+    Trace expected = Trace().call(n::kIsPedAPlayer, {kPed}).append(groupChecks(c.group));
+    expected.call(n::kIsPedHuman, {kPed});
     if (c.human) {
       expected.append(weaponCount());  // one listed weapon: no armed test
     }
     EXPECT_EQ(trace(), expected.calls()) << c.group << (c.human ? " human" : " animal");
     const bool reinforced = std::string(c.group) != "REL_COP";
     EXPECT_EQ(world().findPed(kPed)->maxHealth, reinforced ? 500u : 0u);
-    EXPECT_EQ(world().findPed(kPed)->health, reinforced ? 500u : 0u);
+    EXPECT_EQ(world().findPed(kPed)->armour, reinforced ? 500u : 0u);
   }
 }
 
-TEST_F(GameTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
+TEST_F(EligibilityTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
   const struct {
     const char* what;
     sim::Ped ped;
@@ -95,10 +97,10 @@ TEST_F(GameTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
     ped.handle = kPed;
     world().addPed(ped);
     EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.what;
-    Trace expected = Trace().call(n::kIsPlayer, {kPed}).append(groupChecks(""));
-    expected.call(n::kIsHuman, {kPed}).append(weaponCount());
+    Trace expected = Trace().call(n::kIsPedAPlayer, {kPed}).append(groupChecks(""));
+    expected.call(n::kIsPedHuman, {kPed}).append(weaponCount());
     if (c.armedTestAsked) {
-      expected.call(n::kIsArmed, {kPed, 7});
+      expected.call(n::kIsPedArmed, {kPed, 7});
     }
     EXPECT_EQ(trace(), expected.calls()) << c.what;
   }

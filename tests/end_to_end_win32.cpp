@@ -5,7 +5,7 @@
 //
 // Built into the stand-in ScriptHookRDR2.dll and started by standin_runner:
 //   standin_runner e2e <plugin.asi> <full|noexplosive|bows>
-//   standin_runner demo <plugin.asi>
+//   standin_runner demo <plugin.asi> [--trace]
 #include <windows.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "sim/demo_session.h"
+#include "sim/name_hash.h"
 #include "sim/plugin_win32.h"
 #include "sim/scene.h"
 #include "sim/script_host.h"
@@ -168,8 +169,9 @@ class EndToEnd {
 
   std::set<std::string> ammoAllowed(const std::string& weapon) const {
     std::set<std::string> allowed = {""};
+    const sim::GameWeapon* known = sim::findWeapon(sim::gameNameHash(weapon));
     for (const AmmoRow& row : expected_.ammoTable) {
-      if (sim::classTestAccepts(row.classTest, sim::weaponClass(weapon))) {
+      if (known && sim::classTestAccepts(row.classTest, known->group)) {
         allowed.clear();
         for (int32_t i = 0; i < expected_.ammoChoiceCount; ++i) {
           allowed.insert(row.names[static_cast<size_t>(i)]);
@@ -193,6 +195,7 @@ class EndToEnd {
     }
     plugin.unload();
     checks_.expect(host.game().failure().empty(), "no fault: " + host.game().failure());
+    checks_.expect(host.game().unknownNames().empty(), "every name is one the game has");
     checks_.expect(host.secureRandomReads() > 0, "draws read the host's secure random source");
     int rearmed = 0;
     for (const sim::SceneEntry& entry : scene) {
@@ -209,7 +212,7 @@ class EndToEnd {
       checks_.expect(inPool, ped.label + ": " + ped.mainWeapon + " is of this deliverable's pool");
       checks_.expect(ammoAllowed(ped.mainWeapon).contains(ped.ammoType),
                      ped.label + ": " + ped.ammoType + " suits " + ped.mainWeapon);
-      checks_.expect(ped.rearmsFinished == 1, ped.label + ": rearmed once");
+      checks_.expect(ped.combatAttributeChanges == 1, ped.label + ": rearmed once");
     }
     checks_.expect(rearmed == 8, "the scene's eight armed humans were rearmed");
   }
@@ -228,7 +231,7 @@ class EndToEnd {
       checks_.expect(host.events().size() == static_cast<size_t>(4 * cycle),
                      "four registration calls per cycle");
       // Each load starts with an empty registry, so the ped is dealt with again.
-      checks_.expect(world.findPed(7)->rearmsFinished == cycle, "one rearming per load");
+      checks_.expect(world.findPed(7)->combatAttributeChanges == cycle, "one rearming per load");
     }
     checks_.expect(host.game().failure().empty(), "no fault: " + host.game().failure());
   }
@@ -241,7 +244,7 @@ class EndToEnd {
     world.setNearby({7});
     sim::LoadedPlugin plugin(plugin_);
     switchOn(host);
-    checks_.expect(world.findPed(7)->rearmsFinished == 1, "the ped is rearmed");
+    checks_.expect(world.findPed(7)->combatAttributeChanges == 1, "the ped is rearmed");
 
     writeConfig("[RandomConfiguration]\ntoggleKey=114\n");
     host.reloadScripts();  // the fiber is deleted without unwinding
@@ -253,7 +256,7 @@ class EndToEnd {
     host.runTicks(3, 16);
     const auto& messages = host.game().screenMessages();
     checks_.expect(messages.size() == 2 && messages.back() == kEnabled, "and began switched off");
-    checks_.expect(world.findPed(7)->rearmsFinished == 1,
+    checks_.expect(world.findPed(7)->combatAttributeChanges == 1,
                    "a ped recorded before is not rearmed again");
     removeConfig();
   }
@@ -287,10 +290,11 @@ class EndToEnd {
 extern "C" __declspec(dllexport) int standInMain(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   try {
-    if (command == "demo" && argc == 3) {
+    if (command == "demo" && argc >= 3) {
       sim::ScriptHost host;
       sim::LoadedPlugin plugin(argv[2]);
-      return sim::playDemoSession(host, [&plugin] { plugin.unload(); });
+      return sim::playDemoSession(
+          host, [&plugin] { plugin.unload(); }, sim::demoShowsTrace(argc, argv, 3));
     }
     if (command == "e2e" && argc == 4) {
       char plugin[MAX_PATH];
@@ -307,6 +311,7 @@ extern "C" __declspec(dllexport) int standInMain(int argc, char** argv) {
     std::printf("error: %s\n", error.what());
     return 1;
   }
-  std::printf("usage: standin_runner demo <plugin.asi> | e2e <plugin.asi> <variant> | ping\n");
+  std::printf(
+      "usage: standin_runner demo <plugin.asi> [--trace] | e2e <plugin.asi> <variant> | ping\n");
   return 2;
 }

@@ -17,10 +17,10 @@ constexpr uint32_t kF3 = 114;
 
 Trace message(const char* text) {
   return Trace()
-      .text(natives::kSetObjectiveText, text)
-      .call(natives::kPrintObjective)
-      .call(natives::kClearObjective)
-      .call(natives::kClearObjectiveShown);
+      .text(natives::kUilogSetCachedObjective, text)
+      .call(natives::kUilogPrintCachedObjective)
+      .call(natives::kUilogClearHasDisplayedCachedObjective)
+      .call(natives::kUilogClearCachedObjective);
 }
 
 std::vector<NativeCall> messageCalls(const char* text) {

@@ -28,7 +28,7 @@ TEST(NativeCallProtocol, PushesArgumentsInOrderAndReadsTheLowHalf) {
   EXPECT_EQ(hash, sim::gameNameHash("weapon_bow"));
   EXPECT_EQ(host.game().trace(),
             (std::vector<NativeCall>{
-                {sim::natives::kNameHash, {reinterpret_cast<uintptr_t>(name)}, "WEAPON_BOW"}}));
+                {sim::natives::kGetHashKey, {reinterpret_cast<uintptr_t>(name)}, "WEAPON_BOW"}}));
   EXPECT_EQ(hashKey(""), sim::gameNameHash(""));
   EXPECT_EQ(host.game().trace().size(), 2u) << "hashKey asks the game every time";
 }

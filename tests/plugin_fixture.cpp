@@ -56,6 +56,24 @@ PluginTest::~PluginTest() {
   host.unload();
 }
 
+namespace {
+void expectNoUnknownNames(const sim::Game& game) {
+  for (const sim::UnknownName& name : game.unknownNames()) {
+    ADD_FAILURE() << "the game has no "
+                  << (name.name.empty() ? std::to_string(name.hash) : name.name) << ", passed to "
+                  << sim::nativeName(name.native);
+  }
+}
+}  // namespace
+
+void PluginTest::TearDown() {
+  expectNoUnknownNames(host.game());
+}
+
+void GameTest::TearDown() {
+  expectNoUnknownNames(host.game());
+}
+
 std::vector<sim::NativeCall> PluginTest::callsSince(size_t from) const {
   const auto& trace = host.game().trace();
   return {trace.begin() + static_cast<std::ptrdiff_t>(from), trace.end()};

@@ -38,6 +38,8 @@ class PluginTest : public ::testing::Test {
  protected:
   PluginTest();
   ~PluginTest() override;
+  // No call named a weapon or ammunition type the game does not have.
+  void TearDown() override;
 
   // The calls of the trace from position `from` on.
   std::vector<sim::NativeCall> callsSince(size_t from) const;
@@ -50,6 +52,7 @@ class PluginTest : public ::testing::Test {
 // script: the functions under test are called from the test's own thread.
 class GameTest : public ::testing::Test {
  protected:
+  void TearDown() override;
   sim::World& world() { return host.game().world(); }
   // The calls so far, text addresses blanked (see tests/trace.h).
   std::vector<sim::NativeCall> trace() const;

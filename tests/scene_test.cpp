@@ -31,6 +31,7 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
     host.runTicks(1, 33);
   }
   ASSERT_EQ(host.game().failure(), "");
+  EXPECT_TRUE(host.game().unknownNames().empty());
 
   for (const sim::SceneEntry& entry : scene) {
     const sim::Ped& ped = world.peds().at(entry.ped.handle);
@@ -44,22 +45,24 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
     EXPECT_NE(PedRegistry.at(ped.handle), 0u) << ped.label;
     const bool ally = ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY";
     EXPECT_EQ(ped.maxHealth, ally ? 500u : 0u) << ped.label;
+    EXPECT_EQ(ped.armour, ally ? 500u : 0u) << ped.label;
     if (!armedHuman) {
       continue;
     }
     EXPECT_TRUE(inPool(ped.mainWeapon)) << ped.label;
     EXPECT_EQ(ped.currentWeapon, ped.mainWeapon);
     EXPECT_EQ(PedRegistry.at(ped.handle), sim::gameNameHash(ped.mainWeapon));
-    EXPECT_EQ(ped.rearmsFinished, 1);
-    // The ammunition matches the weapon's class, or there is none for it.
-    const sim::WeaponClass weaponClass = sim::weaponClass(ped.mainWeapon);
+    EXPECT_EQ(ped.combatAttributeChanges, 1);
+    // The ammunition matches the weapon's group, or there is none for it.
+    const sim::GameWeapon* weapon = sim::findWeapon(sim::gameNameHash(ped.mainWeapon));
+    ASSERT_NE(weapon, nullptr) << ped.label << " holds a weapon the game has";
     const std::string& ammo = ped.ammoType;
-    switch (weaponClass) {
-      case sim::WeaponClass::Melee:
-      case sim::WeaponClass::Thrown:
+    switch (weapon->group) {
+      case sim::WeaponGroup::Melee:
+      case sim::WeaponGroup::Thrown:
         EXPECT_EQ(ammo, "") << ped.label;
         break;
-      case sim::WeaponClass::SniperRifle:
+      case sim::WeaponGroup::Sniper:
         EXPECT_EQ(ammo.rfind("AMMO_RIFLE", 0), 0u) << ped.label << " " << ammo;
         break;
       default:

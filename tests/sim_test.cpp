@@ -33,14 +33,15 @@ TEST(Game, AnUnknownNativeIsRecordedAndFailsTheRun) {
 
 TEST(Game, AKnownNativeWithTheWrongArgumentsFailsTheRun) {
   sim::ScriptHost host;
-  EXPECT_THROW(callNative(sim::natives::kPrintObjective, int32_t{1}), sim::BadNativeCall);
+  EXPECT_THROW(callNative(sim::natives::kUilogPrintCachedObjective, int32_t{1}),
+               sim::BadNativeCall);
   EXPECT_NE(host.game().failure().find("wrong argument count"), std::string::npos);
 }
 
 TEST(Game, ACallOpenedInsideAnotherIsAFault) {
   sim::ScriptHost host;
-  nativeInit(sim::natives::kPrintObjective);
-  nativeInit(sim::natives::kClearObjective);
+  nativeInit(sim::natives::kUilogPrintCachedObjective);
+  nativeInit(sim::natives::kUilogClearCachedObjective);
   nativeCall();
   EXPECT_NE(host.game().failure().find("inside the open call"), std::string::npos);
 }
@@ -129,38 +130,43 @@ TEST(Game, TheCensusFillsEightByteSlotsUpToTheAnnouncedRoom) {
   world.setNearby({7, -2, 9});
   int32_t buffer[10] = {3, 77, 77, 77, 77, 77, 77, 77, 77, 77};
   buffer[0] = 2;  // room for two entries
-  const uint32_t count = queryNative(sim::natives::kNearbyPeds, int32_t{1},
+  const uint32_t count = queryNative(sim::natives::kGetPedNearbyPeds, int32_t{1},
                                      static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1});
   EXPECT_EQ(count, 3u) << "the game reports all it found";
   EXPECT_EQ(std::vector<int32_t>(buffer, buffer + 8),
             (std::vector<int32_t>{2, 77, 7, 0, -2, -1, 77, 77}));
   world.setCensusCount(-4);
   EXPECT_EQ(
-      static_cast<int32_t>(queryNative(sim::natives::kNearbyPeds, int32_t{1},
+      static_cast<int32_t>(queryNative(sim::natives::kGetPedNearbyPeds, int32_t{1},
                                        static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1})),
       -4);
 }
 
-TEST(Game, ClassTestsAnswerFromTheWeaponsClass) {
+TEST(Game, ClassTestsAnswerFromTheWeaponsGroup) {
   sim::ScriptHost host;
   namespace n = sim::natives;
   const struct {
     const char* weapon;
     std::vector<uint64_t> acceptedBy;
   } cases[] = {
-      {"WEAPON_REVOLVER_LEMAT", {n::kIsGun, n::kIsRevolver}},
-      {"WEAPON_PISTOL_MAUSER", {n::kIsGun, n::kIsPistol}},
-      {"WEAPON_REPEATER_HENRY", {n::kIsGun, n::kIsRepeater}},
-      {"WEAPON_RIFLE_VARMINT", {n::kIsGun, n::kIsRifle}},
-      {"WEAPON_SNIPERRIFLE_CARCANO", {n::kIsGun, n::kIsRifle, n::kIsSecondRifle}},
-      {"WEAPON_SHOTGUN_PUMP", {n::kIsGun, n::kIsShotgun}},
-      {"WEAPON_BOW", {n::kIsBow}},
-      {"WEAPON_MELEE_MACHETE", {n::kIsMelee}},
+      {"WEAPON_REVOLVER_LEMAT", {n::kIsWeaponAGun, n::kIsWeaponRevolver}},
+      {"WEAPON_PISTOL_MAUSER", {n::kIsWeaponAGun, n::kIsWeaponPistol}},
+      {"WEAPON_REPEATER_WINCHESTER", {n::kIsWeaponAGun, n::kIsWeaponRepeater}},
+      {"WEAPON_RIFLE_VARMINT", {n::kIsWeaponAGun, n::kIsWeaponRifle}},
+      {"WEAPON_SNIPERRIFLE_CARCANO", {n::kIsWeaponAGun, n::kIsWeaponSniper}},
+      {"WEAPON_SHOTGUN_PUMP", {n::kIsWeaponAGun, n::kIsWeaponShotgun}},
+      {"WEAPON_BOW", {n::kIsWeaponAGun, n::kIsWeaponBow}},  // bows count as guns
+      {"WEAPON_MELEE_MACHETE", {n::kIsWeaponMeleeWeapon}},
+      {"WEAPON_MELEE_HATCHET", {}},  // a thrown hatchet
       {"WEAPON_THROWN_MOLOTOV", {}},
-      {"WEAPON_NOT_IN_THE_GAME", {}},
+      {"WEAPON_LASSO", {}},
+      {"WEAPON_KIT_CAMERA", {}},
+      {"WEAPON_POISON", {}},
+      {"WEAPON_REPEATER_LANCASTER", {}},  // no weapon of the game
   };
-  const uint64_t tests[] = {n::kIsGun,      n::kIsMelee, n::kIsPistol,  n::kIsRevolver,   n::kIsBow,
-                            n::kIsRepeater, n::kIsRifle, n::kIsShotgun, n::kIsSecondRifle};
+  const uint64_t tests[] = {n::kIsWeaponAGun,     n::kIsWeaponMeleeWeapon, n::kIsWeaponPistol,
+                            n::kIsWeaponRevolver, n::kIsWeaponBow,         n::kIsWeaponRepeater,
+                            n::kIsWeaponRifle,    n::kIsWeaponShotgun,     n::kIsWeaponSniper};
   for (const auto& c : cases) {
     for (uint64_t test : tests) {
       const bool accepted =
@@ -171,18 +177,95 @@ TEST(Game, ClassTestsAnswerFromTheWeaponsClass) {
   }
 }
 
-TEST(Game, GrantingAWeaponTheGameDoesNotHaveFailsTheRun) {
+TEST(Game, ANameTheGameDoesNotHaveChangesNothingAndIsNoted) {
   sim::ScriptHost host;
-  host.game().world().addPed({.handle = 5});
-  EXPECT_THROW(callNative(sim::natives::kEquipWeapon, int32_t{5}, sim::gameNameHash("WEAPON_BOWW"),
-                          1, 0, 1, 1),
-               sim::BadNativeCall);
-  EXPECT_NE(host.game().failure().find("no weapon"), std::string::npos);
+  sim::Game& game = host.game();
+  game.world().addPed({.handle = 5, .carried = {"WEAPON_LASSO"}});
+  const uint32_t lancaster = hashKey("WEAPON_REPEATER_LANCASTER");
+  const uint32_t bogusAmmo = sim::gameNameHash("AMMO_REPEATER_LANCASTER");
+  callNative(sim::natives::kGiveWeaponToPed, int32_t{5}, lancaster, 2, 1, 0, 0, 1, 0.5f, 1.0f,
+             0x5c05c64du, 1, 0.1f, 0);
+  callNative(sim::natives::kSetCurrentPedWeapon, int32_t{5}, lancaster, 1, 0, 1, 1);
+  callNative(sim::natives::kSetPedAmmoByType, int32_t{5}, bogusAmmo, 100);
+  callNative(sim::natives::kSetPedAmmoByType, int32_t{5}, uint32_t{0}, 100);  // no type: no note
+
+  EXPECT_EQ(game.failure(), "") << "the real game does not crash on it";
+  const sim::Ped& ped = *game.world().findPed(5);
+  EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_LASSO"});
+  EXPECT_FALSE(ped.wasRearmed());
+  EXPECT_EQ(ped.currentWeapon, "");
+  EXPECT_TRUE(ped.ammo.empty());
+
+  ASSERT_EQ(game.unknownNames().size(), 3u);
+  const sim::UnknownName& grant = game.unknownNames()[0];
+  EXPECT_EQ(grant.call, 1u);
+  EXPECT_EQ(grant.native, sim::natives::kGiveWeaponToPed);
+  EXPECT_EQ(grant.name, "WEAPON_REPEATER_LANCASTER") << "found back from the hash call";
+  EXPECT_EQ(game.unknownNames()[2].name, "") << "never hashed through the game";
+  const std::string printed = sim::describeCalls(game.trace(), 0, 2, game.unknownNames());
+  EXPECT_NE(printed.find("WEAPON::GIVE_WEAPON_TO_PED(5, 0x"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("the game has no WEAPON_REPEATER_LANCASTER"), std::string::npos)
+      << printed;
+}
+
+// The group natives as the game has them: the group a ped is in, and the
+// default group of a ped model, which knows nothing of ped handles.
+TEST(Game, RelationshipGroupsOfPedsAndOfModels) {
+  sim::ScriptHost host;
+  sim::World& world = host.game().world();
+  world.addPed({.handle = 101, .group = "REL_GANG_DUTCHS"});
+  world.setModelDefaultGroup("A_M_M_VALTOWNFOLK_01", "REL_CIV");
+  namespace n = sim::natives;
+  EXPECT_EQ(queryNative(n::kGetPedRelationshipGroupHash, int32_t{101}), 0x3d714f12u);
+  EXPECT_EQ(queryNative(n::kGetPedRelationshipGroupHash, int32_t{102}), 0u) << "no such ped";
+  EXPECT_EQ(queryNative(n::kGetDefaultRelationshipGroupHash, int32_t{101}), 0u)
+      << "a ped handle is no model";
+  EXPECT_EQ(
+      queryNative(n::kGetDefaultRelationshipGroupHash, sim::gameNameHash("A_M_M_VALTOWNFOLK_01")),
+      sim::gameNameHash("REL_CIV"));
+}
+
+TEST(Game, PedNativesChangeThePedAsTheGameDoes) {
+  sim::ScriptHost host;
+  namespace n = sim::natives;
+  sim::Ped& ped =
+      host.game().world().addPed({.handle = 7,
+                                  .carried = {"WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_KNIFE"},
+                                  .held = {{1, "WEAPON_REVOLVER_CATTLEMAN"}}});
+  callNative(n::kSetPedMaxHealth, int32_t{7}, 500);
+  callNative(n::kAddArmourToPed, int32_t{7}, 500);
+  callNative(n::kAddArmourToPed, int32_t{7}, 20);
+  EXPECT_EQ(ped.maxHealth, 500u);
+  EXPECT_EQ(ped.armour, 520u) << "armour is added";
+
+  callNative(n::kMakePedDropWeapon, int32_t{7}, 1, 1, 1, 1);
+  callNative(n::kMakePedDropWeapon, int32_t{7}, 1, 3, 1, 1);  // nothing there
+  EXPECT_EQ(ped.attachPointCalls, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(ped.dropped, std::vector<std::string>{"WEAPON_REVOLVER_CATTLEMAN"});
+  EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_MELEE_KNIFE"});
+  EXPECT_TRUE(ped.held.empty());
+
+  EXPECT_TRUE(ped.canCharge());
+  callNative(n::kSetPedCombatAttributes, int32_t{7}, 50, 0);
+  EXPECT_FALSE(ped.canCharge()) << "attribute 50 is CA_CAN_CHARGE";
+}
+
+TEST(Game, TheObjectiveLineShowsEachSetTextOnce) {
+  sim::ScriptHost host;
+  namespace n = sim::natives;
+  const char text[] = "hello";
+  callNative(n::kUilogSetCachedObjective, static_cast<const void*>(text));
+  callNative(n::kUilogPrintCachedObjective);
+  callNative(n::kUilogPrintCachedObjective);
+  callNative(n::kUilogClearHasDisplayedCachedObjective);
+  callNative(n::kUilogClearCachedObjective);
+  callNative(n::kUilogPrintCachedObjective);
+  EXPECT_EQ(host.game().screenMessages(), std::vector<std::string>{"hello"});
 }
 
 TEST(Game, ASignExtendedArgumentFailsTheRun) {
   sim::ScriptHost host;
-  nativeInit(sim::natives::kIsHuman);
+  nativeInit(sim::natives::kIsPedHuman);
   nativePush64(0xffffffffffffffff);
   EXPECT_THROW(nativeCall(), sim::BadNativeCall);
   EXPECT_NE(host.game().failure().find("not zero-extended"), std::string::npos);

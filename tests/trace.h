@@ -24,7 +24,7 @@ inline constexpr uint64_t kMinusOne = 0xffffffff;
 class Trace {
  public:
   Trace& hash(const char* name) {
-    calls_.push_back({sim::natives::kNameHash, {0}, name});
+    calls_.push_back({sim::natives::kGetHashKey, {0}, name});
     return *this;
   }
   // A native whose one argument is the address of a text.
@@ -68,7 +68,7 @@ inline std::vector<sim::NativeCall> comparable(std::vector<sim::NativeCall> call
 // The two calls that open every switched-on pass.
 inline Trace censusCalls() {
   return Trace()
-      .call(sim::natives::kPlayerPed)
-      .call(sim::natives::kNearbyPeds,
+      .call(sim::natives::kPlayerPedId)
+      .call(sim::natives::kGetPedNearbyPeds,
             {1, reinterpret_cast<uintptr_t>(PedBuffer), kMinusOne, kMinusOne});
 }

@@ -25,7 +25,7 @@ TEST_F(GameTest, TheBowIsGivenWhicheverPathTheGameChooses) {
   const struct {
     const char* path;
     uint64_t forcedTest;
-  } cases[] = {{"other weapon", 0}, {"gun", n::kIsGun}, {"melee", n::kIsMelee}};
+  } cases[] = {{"other weapon", 0}, {"gun", n::kIsWeaponAGun}, {"melee", n::kIsWeaponMeleeWeapon}};
   for (const auto& c : cases) {
     world().addPed({.handle = kPed});
     if (c.forcedTest != 0) {

@@ -19,24 +19,26 @@ constexpr uint64_t kGrantConstant = 0x5c05c64d;
 Trace attach(std::initializer_list<uint64_t> points) {
   Trace trace;
   for (uint64_t point : points) {
-    trace.call(n::kAttachPoint, {kPed, 1, point, 1, 1});
+    trace.call(n::kMakePedDropWeapon, {kPed, 1, point, 1, 1});
   }
   return trace;
 }
 
 Trace grant(const char* weapon, uint64_t count, uint64_t attachPoint, uint64_t flag, float level) {
-  return Trace().hash(weapon).call(n::kGrantWeapon,
+  return Trace().hash(weapon).call(n::kGiveWeaponToPed,
                                    {kPed, H(weapon), count, 1, 0, attachPoint, 1, F(0.5f), F(1.0f),
                                     kGrantConstant, flag, F(level), 0});
 }
 
 Trace equip(const char* weapon) {
-  return Trace().hash(weapon).call(n::kEquipWeapon, {kPed, H(weapon), 1, 0, 1, 1});
+  return Trace().hash(weapon).call(n::kSetCurrentPedWeapon, {kPed, H(weapon), 1, 0, 1, 1});
 }
 
 // Attach points 1 and 3, the per-weapon call and the gun test: every path starts so.
 Trace opening(const char* weapon) {
-  return attach({1, 3}).hashThen(weapon, n::kPerWeapon, {kPed}).hashThen(weapon, n::kIsGun);
+  return attach({1, 3})
+      .hashThen(weapon, n::kEnableAmmoTypeForPed, {kPed})
+      .hashThen(weapon, n::kIsWeaponAGun);
 }
 
 class WeaponsTest : public GameTest {
@@ -46,26 +48,35 @@ class WeaponsTest : public GameTest {
 };
 
 TEST_F(WeaponsTest, MainWeaponIsDrawnUniformlyFromThePool) {
-  queueDraws(host, {{31, 0}, {31, 30}, {31, 8}});
+  queueDraws(host, {{31, 0}, {31, 30}, {31, 8}, {31, 13}});
   EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_CATTLEMAN");
   EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_SCHOFIELD");
   EXPECT_STREQ(drawMainWeapon(), "WEAPON_MELEE_KNIFE");
+  EXPECT_STREQ(drawMainWeapon(), "WEAPON_REPEATER_WINCHESTER") << "the Lancaster, by its game name";
   EXPECT_TRUE(trace().empty()) << "drawing asks the game nothing";
 
-  // Every one of the 31 weapons comes up, evenly: a chi-square bound over a
-  // fixed stream of seeds (30 degrees of freedom; 59.7 is the 0.1% tail).
+  // Every one of the 31 entries comes up, evenly: a chi-square bound over a
+  // fixed stream of seeds (29 degrees of freedom over the 30 names, the
+  // Lancaster repeater twice as often; 58.3 is the 0.1% tail).
   std::map<std::string, int> counts;
   constexpr int kDraws = 31 * 1000;
   for (int i = 0; i < kDraws; ++i) {
     ++counts[drawMainWeapon()];
   }
-  ASSERT_EQ(counts.size(), 31u);
-  double chiSquare = 0;
+  std::map<std::string, int> entries;
   for (const char* weapon : variantProfile().randomPool) {
-    const double deviation = counts[weapon] - 1000.0;
-    chiSquare += deviation * deviation / 1000.0;
+    ++entries[weapon];
   }
-  EXPECT_LT(chiSquare, 59.7);
+  ASSERT_EQ(counts.size(), entries.size());
+  EXPECT_EQ(entries.size(), 30u);
+  EXPECT_EQ(entries["WEAPON_REPEATER_WINCHESTER"], 2);
+  double chiSquare = 0;
+  for (const auto& [weapon, times] : entries) {
+    const double expected = 1000.0 * times;
+    const double deviation = counts[weapon] - expected;
+    chiSquare += deviation * deviation / expected;
+  }
+  EXPECT_LT(chiSquare, 58.3);
 }
 
 TEST_F(WeaponsTest, AGunIsGrantedAndEquippedWithoutAnOffHandChance) {
@@ -74,8 +85,8 @@ TEST_F(WeaponsTest, AGunIsGrantedAndEquippedWithoutAnOffHandChance) {
   Trace expected = opening("WEAPON_REPEATER_CARBINE")
                        .append(grant("WEAPON_REPEATER_CARBINE", 2, 0, 1, 0.1f))
                        .append(equip("WEAPON_REPEATER_CARBINE"))
-                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsPistol)
-                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsRevolver);
+                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsWeaponPistol)
+                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsWeaponRevolver);
   EXPECT_EQ(trace(), expected.calls());
   EXPECT_EQ(host.secureRandomReads(), 1u) << "the off-hand index alone";
   EXPECT_EQ(ped().currentWeapon, "WEAPON_REPEATER_CARBINE");
@@ -101,11 +112,11 @@ TEST_F(WeaponsTest, PistolsAndRevolversMayGetAnOffHandRevolver) {
 
     Trace expected =
         opening(c.weapon).append(grant(c.weapon, 2, 0, 1, 0.1f)).append(equip(c.weapon));
-    expected.hashThen(c.weapon, n::kIsPistol);
+    expected.hashThen(c.weapon, n::kIsWeaponPistol);
     if (!c.pistol) {
-      expected.hashThen(c.weapon, n::kIsRevolver);
+      expected.hashThen(c.weapon, n::kIsWeaponRevolver);
     }
-    expected.call(n::kAllowDualWield, {kPed, 1});
+    expected.call(n::kSetAllowDualWield, {kPed, 1});
     const char* offHand = dualWieldPool[static_cast<size_t>(c.offHand)];
     if (c.coin == 0) {
       expected.append(grant(offHand, 100, 1, 1, 0.1f));
@@ -122,7 +133,7 @@ TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
   queueDraws(host, {{3, 0}, {3, 0}});
   rearmPed(kPed, "WEAPON_MELEE_MACHETE");
   Trace melee = opening("WEAPON_MELEE_MACHETE")
-                    .hashThen("WEAPON_MELEE_MACHETE", n::kIsMelee)
+                    .hashThen("WEAPON_MELEE_MACHETE", n::kIsWeaponMeleeWeapon)
                     .append(attach({0, 2}))
                     .append(grant("WEAPON_MELEE_MACHETE", 1, 0, 1, 0.0f))
                     .append(equip("WEAPON_MELEE_MACHETE"));
@@ -132,7 +143,7 @@ TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
   host.game().clearTrace();
   rearmPed(kPed, "WEAPON_THROWN_TOMAHAWK");
   Trace other = opening("WEAPON_THROWN_TOMAHAWK")
-                    .hashThen("WEAPON_THROWN_TOMAHAWK", n::kIsMelee)
+                    .hashThen("WEAPON_THROWN_TOMAHAWK", n::kIsWeaponMeleeWeapon)
                     .append(grant("WEAPON_THROWN_TOMAHAWK", 100, 0, 0, 0.0f))
                     .append(equip("WEAPON_THROWN_TOMAHAWK"));
   EXPECT_EQ(trace(), other.calls());
@@ -140,12 +151,12 @@ TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
 }
 
 TEST_F(WeaponsTest, AWeaponTheGameCallsBothPistolAndRevolverAsksOnlyThePistolTest) {
-  world().overrideClassTest(n::kIsRevolver, "WEAPON_PISTOL_VOLCANIC", 1);
+  world().overrideClassTest(n::kIsWeaponRevolver, "WEAPON_PISTOL_VOLCANIC", 1);
   queueDraws(host, {{3, 1}, {2, 1}});
   rearmPed(kPed, "WEAPON_PISTOL_VOLCANIC");
   size_t revolverTests = 0;
   for (const sim::NativeCall& call : trace()) {
-    revolverTests += call.hash == n::kIsRevolver;
+    revolverTests += call.hash == n::kIsWeaponRevolver;
   }
   EXPECT_EQ(revolverTests, 0u);
 }

@@ -4,21 +4,21 @@
 #include "variants/variant_profile.h"
 
 const std::array<AmmoRow, 7> noExplosiveAmmoTable = {{
-    {native::kIsBow,
+    {native::kIsWeaponBow,
      {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_POISON", "AMMO_ARROW_IMPROVED", "AMMO_ARROW_POISON"}},
-    {native::kIsRevolver,
+    {native::kIsWeaponRevolver,
      {"AMMO_REVOLVER", "AMMO_REVOLVER_EXPRESS", "AMMO_REVOLVER_HIGH_VELOCITY",
       "AMMO_REVOLVER_SPLIT_POINT"}},
-    {native::kIsPistol,
+    {native::kIsWeaponPistol,
      {"AMMO_PISTOL", "AMMO_PISTOL_EXPRESS", "AMMO_PISTOL_HIGH_VELOCITY",
       "AMMO_PISTOL_SPLIT_POINT"}},
-    {native::kIsRepeater,
+    {native::kIsWeaponRepeater,
      {"AMMO_REPEATER", "AMMO_REPEATER_EXPRESS", "AMMO_REPEATER_HIGH_VELOCITY",
       "AMMO_REPEATER_SPLIT_POINT"}},
-    {native::kIsRifle,
+    {native::kIsWeaponRifle,
      {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
-    {native::kIsShotgun,
+    {native::kIsWeaponShotgun,
      {"AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG", "AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG"}},
-    {native::kIsSecondRifle,
+    {native::kIsWeaponSniper,
      {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
 }};

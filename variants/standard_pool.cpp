@@ -15,7 +15,10 @@ const std::array<const char*, 31> standardRandomPool = {
     "WEAPON_REVOLVER_DOUBLEACTION",
     "WEAPON_PISTOL_MAUSER",
     "WEAPON_THROWN_MOLOTOV",
-    "WEAPON_REPEATER_LANCASTER",
+    // The Lancaster repeater: the game's name for it is WEAPON_REPEATER_WINCHESTER
+    // (there is no WEAPON_REPEATER_LANCASTER), so with the entry before the
+    // last it comes with probability 2/31.
+    "WEAPON_REPEATER_WINCHESTER",
     "WEAPON_THROWN_THROWING_KNIVES",
     "WEAPON_SHOTGUN_SEMIAUTO",
     "WEAPON_RIFLE_SPRINGFIELD",

@@ -30,10 +30,11 @@ constexpr const char* kWeapons[] = {
     "WEAPON_BOW",           "WEAPON_REVOLVER_CATTLEMAN",  "WEAPON_PISTOL_MAUSER",
     "WEAPON_MELEE_KNIFE",   "WEAPON_THROWN_DYNAMITE",     "WEAPON_LASSO",
     "WEAPON_RIFLE_VARMINT", "WEAPON_SNIPERRIFLE_CARCANO", "WEAPON_SHOTGUN_PUMP"};
-constexpr uint64_t kClassTests[] = {0x705be297eebdb95d, 0x959383dcd42040da, 0xddc64f5e31eedab6,
-                                    0xc212f1d05a8232bb, 0xc4dec3ca8c365a5d, 0xddb2578e95ef7138,
-                                    0x0a82317b7ebfc420, 0xc75386174ece95d5, 0x6ad66548840472e5};
-constexpr uint64_t kIsPlayer = 0x12534c348c6cb68b;
+namespace n = sim::natives;
+constexpr uint64_t kClassTests[] = {
+    n::kIsWeaponAGun,     n::kIsWeaponMeleeWeapon, n::kIsWeaponPistol,
+    n::kIsWeaponRevolver, n::kIsWeaponBow,         n::kIsWeaponRepeater,
+    n::kIsWeaponRifle,    n::kIsWeaponShotgun,     n::kIsWeaponSniper};
 
 template <typename T, size_t N>
 const T& pick(FuzzedDataProvider& input, const T (&choices)[N]) {
@@ -110,13 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       drawFailed = true;  // a failing secure read ends the pass, as it should
     }
     check(game.failure().empty());
+    check(game.unknownNames().empty());
     check(pedIndex >= 0 && pedIndex <= kCensusCapacity);
     for (size_t i = traceBefore; i < game.trace().size(); ++i) {
       const sim::NativeCall& call = game.trace()[i];
-      check(call.hash != kIsPlayer || !recorded.contains(static_cast<int32_t>(call.args[0])));
+      check(call.hash != n::kIsPedAPlayer ||
+            !recorded.contains(static_cast<int32_t>(call.args[0])));
     }
     for (const auto& [handle, ped] : game.world().peds()) {
-      check(ped.rearmsFinished <= 1);
+      check(ped.combatAttributeChanges <= 1);
     }
     if (drawFailed) {
       break;

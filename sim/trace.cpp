@@ -1,0 +1,78 @@
+#include "sim/trace.h"
+
+#include <cstdio>
+
+#include "sim/name_hash.h"
+#include "sim/natives.h"
+
+namespace sim {
+
+namespace {
+
+std::string hex(uint64_t value) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "0x%llx", static_cast<unsigned long long>(value));
+  return buffer;
+}
+
+// Small numbers (handles, counts, flags) in decimal; hashes, float bits and
+// addresses in hex.
+std::string argument(uint64_t value) {
+  return value < 0x10000 ? std::to_string(value) : hex(value);
+}
+
+}  // namespace
+
+std::string nativeName(uint64_t hash) {
+  const NativeInfo* native = findNative(hash);
+  if (native == nullptr) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "0x%016llx", static_cast<unsigned long long>(hash));
+    return buffer;
+  }
+  return std::string(native->name);
+}
+
+bool takesText(uint64_t hash) {
+  const NativeInfo* native = findNative(hash);
+  return native != nullptr && native->address == Address::Text;
+}
+
+std::string describe(const NativeCall& call) {
+  std::string line = nativeName(call.hash) + "(";
+  const bool text = takesText(call.hash);
+  for (size_t i = 0; i < call.args.size(); ++i) {
+    if (i > 0) {
+      line += ", ";
+    }
+    line += (i == 0 && text) ? "\"" + call.text + "\"" : argument(call.args[i]);
+  }
+  return line + ")";
+}
+
+std::string hashedName(std::span<const NativeCall> trace, size_t before, uint32_t hash) {
+  for (size_t i = std::min(before, trace.size()); i > 0; --i) {
+    const NativeCall& call = trace[i - 1];
+    if (call.hash == natives::kGetHashKey && gameNameHash(call.text) == hash) {
+      return call.text;
+    }
+  }
+  return {};
+}
+
+std::string describeCalls(std::span<const NativeCall> trace, size_t from, size_t to,
+                          std::span<const UnknownName> unknown) {
+  std::string text;
+  for (size_t i = from; i < to && i < trace.size(); ++i) {
+    text += describe(trace[i]) + "\n";
+    for (const UnknownName& name : unknown) {
+      if (name.call == i) {
+        text += "    ^ the game has no " + (name.name.empty() ? hex(name.hash) : name.name) +
+                ": it answers no and does nothing\n";
+      }
+    }
+  }
+  return text;
+}
+
+}  // namespace sim

@@ -1,0 +1,50 @@
+// The game's record of the calls it received: each call with its arguments
+// and the text an address argument pointed to, and each time a call named a
+// weapon or an ammunition type that the game does not have. Printed in the
+// game's own vocabulary, native names from sim/natives.h.
+//
+// Plain data and functions: no shared state.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// One call as the game saw it. text holds the string an address argument
+// pointed to, for the natives that take a name or a message.
+struct NativeCall {
+  uint64_t hash = 0;
+  std::vector<uint64_t> args;
+  std::string text;
+
+  bool operator==(const NativeCall&) const = default;
+};
+
+// A weapon or ammunition hash the game has nothing for. The real game
+// answers no to such a hash and does nothing with it; the simulator notes it.
+struct UnknownName {
+  size_t call;       // position of the call in the trace
+  uint64_t native;   // the native it was passed to
+  uint32_t hash;     // the hash itself
+  std::string name;  // the text the plug-in hashed to get it, if the trace shows it
+};
+
+// The native's name (NAMESPACE::NAME), or its hash in hex.
+std::string nativeName(uint64_t hash);
+// Whether the native's one address argument is a text.
+bool takesText(uint64_t hash);
+// One line: NAME(arg, arg, ...) with a text argument quoted.
+std::string describe(const NativeCall& call);
+// The text whose game hash is `hash`, found in the name-hash calls of the
+// trace before position `before`; empty when there is none.
+std::string hashedName(std::span<const NativeCall> trace, size_t before, uint32_t hash);
+// Calls [from, to) of the trace, one per line; a call that named something
+// the game does not have is followed by a line that says so.
+std::string describeCalls(std::span<const NativeCall> trace, size_t from, size_t to,
+                          std::span<const UnknownName> unknown);
+
+}  // namespace sim
