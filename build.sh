@@ -11,13 +11,15 @@ trap stop_wine EXIT
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 
+# The release: the zip, and the checksum list that names it.
 rm -rf dist
 mkdir -p dist
-cp build/windows/randomizer_full.asi build/windows/randomizer_noexplosive.asi \
-  build/windows/randomizer_bows.asi build/windows/weapon-randomizer-*.zip dist/
+archive=$(cut -d' ' -f3 build/windows/SHA256SUMS.txt)
+cp "build/windows/$archive" build/windows/SHA256SUMS.txt dist/
 echo
 echo "Built into dist/:"
-ls -1 dist
+(cd dist && sha256sum -c SHA256SUMS.txt)
+python3 -m zipfile -l "dist/$archive"
 echo
 echo "randomizer_full.asi at work in the simulated game (under Wine):"
 echo

@@ -18,15 +18,33 @@ target_link_libraries(platform INTERFACE ${SCRIPT_HOOK_IMPORT_LIB})
 
 enable_language(RC)
 
-# The commit goes into each DLL's version text, when there is one.
-execute_process(COMMAND git rev-parse --short HEAD
-                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                OUTPUT_VARIABLE GIT_COMMIT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(GIT_COMMIT)
-  set(FILE_VERSION_TEXT "${PROJECT_VERSION} (commit ${GIT_COMMIT})")
+# The commit a build is made from and its date (UTC) go into each DLL's
+# version text and the release's dates. A build of a copy of the tree
+# without git is given both (tests/check_reproducible.sh).
+if(NOT DEFINED RANDOMIZER_COMMIT)
+  execute_process(COMMAND git rev-parse --short HEAD
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE RANDOMIZER_COMMIT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT DEFINED RANDOMIZER_COMMIT_DATE)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
+                          git log -1 --format=%cd "--date=format-local:%Y-%m-%d %H:%M:%S"
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE RANDOMIZER_COMMIT_DATE OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET)
+  if(NOT RANDOMIZER_COMMIT_DATE)
+    set(RANDOMIZER_COMMIT_DATE "2000-01-01 00:00:00")
+  endif()
+endif()
+if(RANDOMIZER_COMMIT)
+  set(FILE_VERSION_TEXT "${PROJECT_VERSION} (commit ${RANDOMIZER_COMMIT})")
 else()
   set(FILE_VERSION_TEXT "${PROJECT_VERSION}")
 endif()
+
+# Reproducible DLLs: no time stamp in the PE header, no build folder in
+# anything the compiler writes.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
 
 set(DESCRIPTION_randomizer_full "all weapons and ammunition")
 set(DESCRIPTION_randomizer_noexplosive "no explosive or fire ammunition")
@@ -42,7 +60,7 @@ function(add_plugin name)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".asi")
   # Static runtime: the DLL needs nothing beyond the host, KERNEL32 and msvcrt.
   # No symbol is exported: the host finds the plug-in through DllMain alone.
-  target_link_options(${name} PRIVATE -static -s -Wl,--exclude-all-symbols)
+  target_link_options(${name} PRIVATE -static -s -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp)
   target_link_libraries(${name} PRIVATE platform)
   add_test(NAME ${name}_binary
            COMMAND ${PROJECT_SOURCE_DIR}/tests/check_plugin_binary.sh
@@ -51,7 +69,7 @@ endfunction()
 
 foreach(deliverable ${DELIVERABLES})
   add_plugin(${deliverable})
-  list(APPEND DELIVERABLES_FILES $<TARGET_FILE:${deliverable}>)
+  list(APPEND DELIVERABLES_FILES $<TARGET_FILE_NAME:${deliverable}>)
 endforeach()
 
 # Each deliverable holds its own profile's names alone.
@@ -122,25 +140,20 @@ foreach(deliverable ${DELIVERABLES})
     FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}" TIMEOUT 600)
 endforeach()
 
-# The release players download: the three plug-ins, a commented sample
-# configuration and a readme, with Windows line ends for Notepad.
-set(RELEASE_DIR ${CMAKE_BINARY_DIR}/release)
-set(RELEASE_ARCHIVE ${CMAKE_BINARY_DIR}/weapon-randomizer-${PROJECT_VERSION}.zip)
-configure_file(packaging/README.txt ${RELEASE_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
-configure_file(packaging/Randomizer_Config.ini ${RELEASE_DIR}/Randomizer_Config.ini
-               @ONLY NEWLINE_STYLE CRLF)
-set(release_files README.txt Randomizer_Config.ini)
-foreach(deliverable ${DELIVERABLES})
-  list(APPEND release_files ${deliverable}.asi)
-endforeach()
-add_custom_command(
-  OUTPUT ${RELEASE_ARCHIVE}
-  COMMAND ${CMAKE_COMMAND} -E copy ${DELIVERABLES_FILES} ${RELEASE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E chdir ${RELEASE_DIR}
-          ${CMAKE_COMMAND} -E tar cf ${RELEASE_ARCHIVE} --format=zip ${release_files}
-  DEPENDS ${DELIVERABLES} ${RELEASE_DIR}/README.txt ${RELEASE_DIR}/Randomizer_Config.ini
-  COMMENT "Release archive ${RELEASE_ARCHIVE}")
-add_custom_target(release ALL DEPENDS ${RELEASE_ARCHIVE})
+include(cmake/release.cmake)
 add_test(NAME release_archive
          COMMAND ${PROJECT_SOURCE_DIR}/tests/check_release_archive.sh ${RELEASE_ARCHIVE}
-                 ${release_files})
+                 ${RELEASE_FILES})
+# Installs from the zip as a mod manager would, once per variant; checks the
+# checksums in the zip and beside it.
+set(check_install ${PROJECT_SOURCE_DIR}/tests/check_release_install.py)
+add_test(NAME release_install
+         COMMAND python3 ${check_install} install ${RELEASE_ARCHIVE} ${DELIVERABLES})
+add_test(NAME release_checksums
+         COMMAND python3 ${check_install} checksums ${RELEASE_ARCHIVE} ${RELEASE_SUMS})
+# A second build of the same sources in other folders gives the same bytes.
+add_test(NAME release_reproducible
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/check_reproducible.sh ${PROJECT_SOURCE_DIR}
+                 ${CMAKE_BINARY_DIR} "${RANDOMIZER_COMMIT}" "${RANDOMIZER_COMMIT_DATE}"
+                 ${DELIVERABLES_FILES} ${RELEASE_NAME} SHA256SUMS.txt)
+set_tests_properties(release_reproducible PROPERTIES TIMEOUT 1800)

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev    # fuzz targets (libFuzzer)
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # the Windows plug-in
   wine64                      # the plug-in's end-to-end tests and the demo
+  python3                     # the release zip and its install test
 )
 
 missing=()

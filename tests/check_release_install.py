@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Checks the release zip as players and mod managers meet it.
+
+install <zip> <deliverable>...
+    The zip's layout: nothing that loads sits at its root, each .asi is in a
+    folder of its own. The FOMOD installer is well formed XML in the order of
+    its schema and offers exactly one of the variants. For each choice, the
+    files the installer names are copied from the zip into an empty game
+    folder, as a manager does: exactly one .asi and the configuration file
+    must land at the game's root, and every source it names must be in the
+    zip.
+
+checksums <zip> <SHA256SUMS.txt beside the zip>
+    SHA256SUMS.txt in the zip covers every other file of the zip, and the
+    one beside the zip covers the zip; every hash is right.
+"""
+import hashlib
+import pathlib
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+import zipfile
+
+SCHEMA = "http://qconsulting.ca/fo3/ModConfig5.0.xsd"
+XSI = "{http://www.w3.org/2001/XMLSchema-instance}"
+CONFIG = "Randomizer_Config.ini"
+
+failures = []
+
+
+def expect(ok, what):
+    if not ok:
+        failures.append(what)
+
+
+def children(element):
+    return [child.tag for child in element]
+
+
+def check_layout(archive):
+    names = archive.namelist()
+    expect(not any(name.endswith(".asi") and "/" not in name for name in names),
+           "an .asi at the zip's root: a plain deployment would load it")
+    for name in names:
+        if name.endswith(".asi"):
+            folder = name.split("/")[0]
+            expect(name == f"{folder}/randomizer_{folder}.asi", f"{name} is not in its own folder")
+
+
+def installer(archive):
+    ElementTree.fromstring(archive.read("fomod/info.xml"))  # raises when not well formed
+    config = ElementTree.fromstring(archive.read("fomod/ModuleConfig.xml"))
+    expect(config.tag == "config", "ModuleConfig.xml's root is not <config>")
+    expect(config.get(XSI + "noNamespaceSchemaLocation") == SCHEMA, "schema location")
+    expect(children(config) == ["moduleName", "requiredInstallFiles", "installSteps"],
+           f"<config> children out of the schema's order: {children(config)}")
+    return config
+
+
+def file_pairs(element):
+    """The (source, destination) pairs of a <files> or <requiredInstallFiles>."""
+    pairs = []
+    for entry in element:
+        expect(entry.tag == "file", f"<{entry.tag}> where a <file> was expected")
+        expect(entry.get("destination") is not None, f"{entry.get('source')} has no destination")
+        pairs.append((entry.get("source"), entry.get("destination") or ""))
+    return pairs
+
+
+def check_install(archive, deliverables):
+    check_layout(archive)
+    config = installer(archive)
+    required = file_pairs(config.find("requiredInstallFiles"))
+    steps = config.find("installSteps")
+    expect(steps.get("order") == "Explicit", "install steps in a fixed order")
+    expect(len(steps) == 1, "one install step")
+    groups = steps.find("installStep/optionalFileGroups")
+    expect(groups is not None and len(groups) == 1, "one group of options")
+    group = groups[0]
+    expect(group.get("type") == "SelectExactlyOne", "the player picks exactly one variant")
+    plugins = group.find("plugins")
+    expect(plugins.get("order") == "Explicit", "variants in a fixed order")
+    expect(len(plugins) == len(deliverables), "one option per variant")
+    names = set(archive.namelist())
+    for plugin, deliverable in zip(plugins, deliverables):
+        tags = children(plugin)
+        expect(tags in (["description", "files", "typeDescriptor"],
+                        ["description", "image", "files", "typeDescriptor"]),
+               f"{plugin.get('name')}: children out of the schema's order: {tags}")
+        expect(bool((plugin.findtext("description") or "").strip()), "a description")
+        kind = plugin.find("typeDescriptor/type").get("name")
+        recommended = deliverable == "randomizer_full"
+        expect((kind == "Recommended") == recommended,
+               f"{plugin.get('name')} is {kind}; only the full variant is recommended")
+
+        with tempfile.TemporaryDirectory() as game:
+            root = pathlib.Path(game)
+            for source, destination in required + file_pairs(plugin.find("files")):
+                expect(source in names, f"{source} is named by the installer but not in the zip")
+                if source in names:
+                    target = root / destination
+                    target.parent.mkdir(parents=True, exist_ok=True)
+                    target.write_bytes(archive.read(source))
+            installed = sorted(str(path.relative_to(root)) for path in root.rglob("*"))
+            expect(installed == sorted([CONFIG, f"{deliverable}.asi"]),
+                   f"choosing {plugin.get('name')} installs {installed}")
+
+
+def sha256(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def parse_sums(text):
+    sums = {}
+    for line in text.splitlines():
+        digest, name = line.split("  ", 1)
+        expect(name not in sums, f"{name} listed twice")
+        sums[name] = digest
+    return sums
+
+
+def check_checksums(zip_path, outer_sums):
+    with zipfile.ZipFile(zip_path) as archive:
+        inner = parse_sums(archive.read("SHA256SUMS.txt").decode("ascii"))
+        others = [name for name in archive.namelist() if name != "SHA256SUMS.txt"]
+        expect(sorted(inner) == sorted(others), f"SHA256SUMS.txt lists {sorted(inner)}")
+        for name in others:
+            expect(inner.get(name) == sha256(archive.read(name)), f"wrong checksum for {name}")
+    outer = parse_sums(pathlib.Path(outer_sums).read_text(encoding="ascii"))
+    zip_file = pathlib.Path(zip_path)
+    expect(outer == {zip_file.name: sha256(zip_file.read_bytes())}, f"the zip's checksum: {outer}")
+
+
+def main():
+    command, zip_path = sys.argv[1], sys.argv[2]
+    if command == "install":
+        with zipfile.ZipFile(zip_path) as archive:
+            check_install(archive, sys.argv[3:])
+    elif command == "checksums":
+        check_checksums(zip_path, sys.argv[3])
+    else:
+        sys.exit(f"unknown command {command}")
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print(f"ok: {command} {zip_path}")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the release a second time, from a copy of the sources in another
+# folder into another build folder, and checks that the DLLs, the zip and its
+# checksum list come out byte for byte as in the first build.
+# Usage: check_reproducible.sh <source dir> <first build dir> <commit> <commit date> <file>...
+# The files are named relative to the build folders.
+set -euo pipefail
+source=$1
+first=$2
+commit=$3
+date=$4
+shift 4
+
+scratch=$(mktemp -d /tmp/randomizer-second-build-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+copy=$scratch/another/place/source
+second=$scratch/another/build
+mkdir -p "$copy"
+# The files of the working tree that git would commit, changed or not.
+(cd "$source" && git ls-files -z --cached --others --exclude-standard) |
+  while IFS= read -r -d '' file; do
+    if [[ -e $source/$file ]]; then
+      mkdir -p "$copy/$(dirname "$file")"
+      cp -p "$source/$file" "$copy/$file"
+    fi
+  done
+
+cmake -S "$copy" -B "$second" -DCMAKE_TOOLCHAIN_FILE="$copy/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release "-DRANDOMIZER_COMMIT=$commit" "-DRANDOMIZER_COMMIT_DATE=$date" \
+  >/dev/null
+cmake --build "$second" --target release -j "$(nproc)" >/dev/null
+
+status=0
+for name in "$@"; do
+  a=$(sha256sum <"$first/$name" | cut -d' ' -f1)
+  b=$(sha256sum <"$second/$name" | cut -d' ' -f1)
+  echo "$a  $b  $name"  # first build, second build
+  if [[ $a != "$b" ]]; then
+    echo "FAIL: $name differs between the two builds"
+    status=1
+  fi
+done
+[[ $status == 0 ]] && echo "ok: two builds, the same bytes"
+exit $status
