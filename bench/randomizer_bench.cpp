@@ -19,6 +19,7 @@
 #include "randomizer/census.h"
 #include "randomizer/eligibility.h"
 #include "randomizer/random_source.h"
+#include "randomizer/rearm_pass.h"
 #include "randomizer/weapons.h"
 #include "sim/script_host.h"
 

@@ -12,7 +12,7 @@ void prepareSteadyState(sim::ScriptHost& host, int32_t entries) {
     const int32_t handle = 1000 + 7 * i;
     world.addPed({.handle = handle, .human = false});
     handles.push_back(handle);
-    PedRegistry[handle] = 1;  // recorded
+    recordPed(handle, 1);
   }
   world.setNearby(handles);
   host.game().setTraceRecording(false);

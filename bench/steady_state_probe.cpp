@@ -7,6 +7,7 @@
 
 #include "bench/steady_state.h"
 #include "randomizer/census.h"
+#include "randomizer/rearm_pass.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -92,8 +92,9 @@ add_test(NAME randomizer_bows_names COMMAND ${check_names} $<TARGET_FILE:randomi
          --present WEAPON_BOW WEAPON_THROWN_TOMAHAWK WEAPON_THROWN_THROWING_KNIVES AMMO_ARROW_FIRE)
 
 # The stand-in script host: the game simulator as a ScriptHookRDR2.dll that
-# exports the host's functions under their real names, with the end-to-end
-# checks, and the runner process that hosts it. Tested under Wine.
+# exports the host's functions under their real names, and its own C++
+# interface for the programs that drive it: the demo runner, and the
+# end-to-end checks of each deliverable. Run under Wine.
 add_library(ScriptHookRDR2 SHARED
   sim/demo_session.cpp
   sim/game.cpp
@@ -106,19 +107,23 @@ add_library(ScriptHookRDR2 SHARED
   sim/trace.cpp
   sim/weapon_table.cpp
   sim/world.cpp
-  tests/end_to_end_win32.cpp
-  variants/bow_pool.cpp
-  variants/five_choice_ammo.cpp
-  variants/four_choice_ammo.cpp
-  variants/standard_pool.cpp
   sim/ScriptHookRDR2_standin.def
 )
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
-target_link_options(ScriptHookRDR2 PRIVATE -static)
+# Its own symbols only: the static run time stays private to each module.
+target_link_options(ScriptHookRDR2 PRIVATE -static -Wl,--export-all-symbols
+  -Wl,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a:libmingwex.a:libmingw32.a)
 
 add_executable(standin_runner sim/standin_runner_win32.cpp)
 target_link_libraries(standin_runner PRIVATE ScriptHookRDR2)
 target_link_options(standin_runner PRIVATE -static)
+
+# Checks a deliverable against the data of every profile.
+add_executable(end_to_end tests/end_to_end_win32.cpp
+  variants/bow_pool.cpp variants/five_choice_ammo.cpp variants/four_choice_ammo.cpp
+  variants/standard_pool.cpp)
+target_link_libraries(end_to_end PRIVATE ScriptHookRDR2)
+target_link_options(end_to_end PRIVATE -static)
 
 # Debian's wine64 keeps its loader off PATH.
 find_program(WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
@@ -134,7 +139,7 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${w
 foreach(deliverable ${DELIVERABLES})
   string(REPLACE "randomizer_" "" variant ${deliverable})
   add_test(NAME ${deliverable}_end_to_end
-           COMMAND ${run_under_wine} standin_runner.exe e2e ${deliverable}.asi ${variant}
+           COMMAND ${run_under_wine} end_to_end.exe ${deliverable}.asi ${variant}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${deliverable}_end_to_end PROPERTIES
     FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}" TIMEOUT 600)

@@ -1,8 +1,8 @@
 #include "randomizer/ammo.h"
 
 #include "host/native.h"
+#include "host/natives.h"
 #include "randomizer/catalogue.h"
-#include "randomizer/natives.h"
 #include "randomizer/random_source.h"
 #include "variants/variant_profile.h"
 

@@ -1,5 +1,5 @@
-// The peds near the player, listed by the game every switched-on pass, and
-// the walk over them that deals once with each new one.
+// The peds near the player, as the game lists them at the start of every
+// switched-on pass, and the walk position over that list.
 //
 // Script thread only.
 #pragma once
@@ -16,10 +16,10 @@ extern int32_t PedBuffer[kPedBufferWords];
 // The census entry being handled.
 extern int32_t pedIndex;
 
-// One switched-on pass: the census, then for each listed entry a main
-// weapon draw, the registry lookup, and for a ped not yet handled its
-// verdict, rearming and record.
-void rearmNearbyPeds();
+// Asks the game for the peds near the player's ped. Returns how many entries
+// it wrote: its count, which may be 0 or negative, never more than the room
+// the header announced.
+int32_t takeCensus();
 
 // The handle of census entry `entry`, 0 <= entry < kCensusCapacity.
 inline int32_t censusHandle(int32_t entry) {

@@ -1,8 +1,8 @@
 #include "randomizer/eligibility.h"
 
 #include "host/native.h"
+#include "host/natives.h"
 #include "randomizer/catalogue.h"
-#include "randomizer/natives.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "host/host_api.h"
 #include "host/keyboard.h"
 #include "host/native.h"
-#include "randomizer/census.h"
-#include "randomizer/natives.h"
+#include "host/natives.h"
+#include "randomizer/rearm_pass.h"
 
 namespace {
 

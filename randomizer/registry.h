@@ -9,5 +9,14 @@
 
 // Ped handle to the hash of the main weapon stored for it. 0 means seen but
 // not dealt with yet; any other value means handled, for good. Entries are
-// only added. Defined in host/module_objects.cpp.
+// only added. Defined in host/module_objects.cpp, which fixes its place in
+// the order of construction.
 extern std::map<int32_t, uint32_t> PedRegistry;
+
+// Whether the ped has been dealt with. A handle seen for the first time
+// enters the registry as 0, not handled: the registry holds every handle
+// ever looked up.
+bool isPedHandled(int32_t ped);
+
+// Marks the ped handled, for good, with the hash of its main weapon (never 0).
+void recordPed(int32_t ped, uint32_t weaponHash);

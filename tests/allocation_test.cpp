@@ -13,6 +13,7 @@
 #include "config/configuration.h"
 #include "config/ini_reader.h"
 #include "randomizer/census.h"
+#include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
 #include "tests/plugin_fixture.h"
 

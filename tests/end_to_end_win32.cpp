@@ -3,9 +3,8 @@
 // runs on a fiber, keyboard messages come from another thread, and the
 // simulated game answers its natives.
 //
-// Built into the stand-in ScriptHookRDR2.dll and started by standin_runner:
-//   standin_runner e2e <plugin.asi> <full|noexplosive|bows>
-//   standin_runner demo <plugin.asi> [--trace]
+// A program of its own, linked against the stand-in ScriptHookRDR2.dll:
+//   end_to_end <plugin.asi> <full|noexplosive|bows>
 #include <windows.h>
 
 #include <algorithm>
@@ -19,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "sim/demo_session.h"
 #include "sim/name_hash.h"
 #include "sim/plugin_win32.h"
 #include "sim/scene.h"
@@ -287,31 +285,20 @@ class EndToEnd {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) int standInMain(int argc, char** argv) {
-  const std::string command = argc > 1 ? argv[1] : "";
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::printf("usage: end_to_end <plugin.asi> <full|noexplosive|bows>\n");
+    return 2;
+  }
   try {
-    if (command == "demo" && argc >= 3) {
-      sim::ScriptHost host;
-      sim::LoadedPlugin plugin(argv[2]);
-      return sim::playDemoSession(
-          host, [&plugin] { plugin.unload(); }, sim::demoShowsTrace(argc, argv, 3));
-    }
-    if (command == "e2e" && argc == 4) {
-      char plugin[MAX_PATH];
-      GetFullPathNameA(argv[2], MAX_PATH, plugin, nullptr);
-      const std::string workingDirectory = std::string("e2e-") + argv[3];
-      CreateDirectoryA(workingDirectory.c_str(), nullptr);  // the deliverable's own
-      SetCurrentDirectoryA(workingDirectory.c_str());
-      return EndToEnd(plugin, argv[3]).run();
-    }
-    if (command == "ping") {
-      return 0;
-    }
+    char plugin[MAX_PATH];
+    GetFullPathNameA(argv[1], MAX_PATH, plugin, nullptr);
+    const std::string workingDirectory = std::string("e2e-") + argv[2];
+    CreateDirectoryA(workingDirectory.c_str(), nullptr);  // the deliverable's own
+    SetCurrentDirectoryA(workingDirectory.c_str());
+    return EndToEnd(plugin, argv[2]).run();
   } catch (const std::exception& error) {
     std::printf("error: %s\n", error.what());
     return 1;
   }
-  std::printf(
-      "usage: standin_runner demo <plugin.asi> [--trace] | e2e <plugin.asi> <variant> | ping\n");
-  return 2;
 }

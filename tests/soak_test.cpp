@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "randomizer/census.h"
+#include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
 #include "tests/plugin_fixture.h"
 

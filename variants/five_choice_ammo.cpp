@@ -1,5 +1,5 @@
 // The ammunition of the full and bows deliverables: five choices per class.
-#include "randomizer/natives.h"
+#include "host/natives.h"
 #include "variants/variant_profile.h"
 
 const std::array<AmmoRow, 7> fiveChoiceAmmoTable = {{

@@ -1,6 +1,6 @@
 // The ammunition of the no-explosive deliverable: four choices per class, no
 // explosive, incendiary, fire or dynamite ammunition.
-#include "randomizer/natives.h"
+#include "host/natives.h"
 #include "variants/variant_profile.h"
 
 const std::array<AmmoRow, 7> noExplosiveAmmoTable = {{

@@ -12,7 +12,7 @@
 // Most ammunition choices any profile has per weapon class.
 inline constexpr int32_t kMaxAmmoChoices = 5;
 
-// One weapon class: the game's class test (randomizer/natives.h) and the
+// One weapon class: the game's class test (host/natives.h) and the
 // ammunition name for each ammunition index (the first ammoChoiceCount are
 // used).
 struct AmmoRow {

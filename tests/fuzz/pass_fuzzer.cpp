@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "randomizer/census.h"
+#include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
 #include "sim/script_host.h"
 

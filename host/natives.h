@@ -1,4 +1,4 @@
-// The game functions (natives) the randomizer calls, by hash, under their
+// The game functions (natives) the plug-in calls, by hash, under their
 // names in the community's native database with the parameters the game
 // reads. What the plug-in passes and reads is told where each is called.
 #pragma once
