@@ -25,10 +25,6 @@ size_t unescapeEquals(char* key, size_t size) {
   return kept;
 }
 
-void unescapeEquals(std::string& key) {
-  key.resize(unescapeEquals(key.data(), key.size()));
-}
-
 // Position of the first '=' not immediately preceded by a backslash.
 size_t findSeparator(std::string_view line) {
   for (size_t at = line.find('='); at != line.npos; at = line.find('=', at + 1)) {
@@ -94,14 +90,13 @@ LineView viewLine(std::string_view line) {
   return view;
 }
 
-// Feeds lines into a document, keeping the section that key lines go to.
-// Nothing is copied but what the document stores. Lines that are views into
-// a buffer of the filler's own have their escaped keys unescaped in place;
-// other lines' go through a copy.
+// Feeds the lines of one buffer into a document, keeping the section that
+// key lines go to. Nothing is copied but what the document stores: escaped
+// keys are unescaped in place in the buffer.
 class DocumentFiller {
  public:
-  explicit DocumentFiller(IniDocument& document, std::string* ownBuffer = nullptr)
-      : document_(document), ownBuffer_(ownBuffer) {}
+  DocumentFiller(IniDocument& document, std::string& buffer)
+      : document_(document), buffer_(buffer) {}
 
   void add(std::string_view line) {
     const LineView view = viewLine(line);
@@ -128,19 +123,13 @@ class DocumentFiller {
     if (!view.keyEscaped) {
       return view.key;
     }
-    if (ownBuffer_ != nullptr) {
-      char* key = ownBuffer_->data() + (view.key.data() - ownBuffer_->data());
-      return {key, unescapeEquals(key, view.key.size())};
-    }
-    escapedKey_ = view.key;
-    unescapeEquals(escapedKey_);
-    return escapedKey_;
+    char* key = buffer_.data() + (view.key.data() - buffer_.data());
+    return {key, unescapeEquals(key, view.key.size())};
   }
 
   IniDocument& document_;
-  std::string* ownBuffer_;
+  std::string& buffer_;
   IniSection* current_ = nullptr;  // none before the first header
-  std::string escapedKey_;
 };
 
 template <typename Element>
@@ -248,41 +237,10 @@ void IniDocument::clear() {
   sectionIndex_.clear();
 }
 
-LineKind parseLine(std::string_view line, ParsedLine& out) {
-  const LineView view = viewLine(line);
-  out.key = view.key;
-  out.value = view.value;
-  if (view.keyEscaped) {
-    unescapeEquals(out.key);
-  }
-  return view.kind;
-}
-
-std::vector<std::string> splitLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  if (bytes.empty()) {
-    return lines;
-  }
-  forEachLine(bytes, [&lines](std::string_view raw) {
-    std::string& line = lines.emplace_back();
-    line.reserve(raw.size());
-    std::copy_if(raw.begin(), raw.end(), std::back_inserter(line),
-                 [](char c) { return !isDroppedByte(c); });
-  });
-  return lines;
-}
-
-void fillDocument(IniDocument& document, const std::vector<std::string>& lines) {
-  DocumentFiller filler(document);
-  for (const std::string& line : lines) {
-    filler.add(line);
-  }
-}
-
 void fillDocumentFromBytes(IniDocument& document, std::string& bytes) {
   // Dropped bytes are never line feeds, so taking them out first leaves the
   // lines as splitting then dropping would make them.
   bytes.erase(std::remove_if(bytes.begin(), bytes.end(), isDroppedByte), bytes.end());
-  DocumentFiller filler(document, &bytes);
+  DocumentFiller filler(document, bytes);
   forEachLine(bytes, [&filler](std::string_view line) { filler.add(line); });
 }

@@ -79,29 +79,13 @@ class IniDocument {
   std::vector<std::pair<std::string, IniSection>> sections_;
 };
 
+// What a line is, after trimming.
 enum class LineKind { Empty = 0, Comment = 1, SectionHeader = 2, KeyValue = 3, Invalid = 4 };
 
-// For a section header, key holds the section name and value is empty.
-struct ParsedLine {
-  std::string key;
-  std::string value;
-};
-
-// Classifies one line and, for headers and key lines, fills out. The line
-// itself is not changed.
-LineKind parseLine(std::string_view line, ParsedLine& out);
-
-// Splits raw file bytes into lines at line feeds. Carriage returns and zero
-// bytes are dropped wherever they stand; the text after the last line feed
-// is a line even when empty. No bytes give no lines.
-std::vector<std::string> splitLines(std::string_view bytes);
-
-// Adds the lines' sections and keys to document. A repeated section gathers
-// the keys of all its parts; a repeated key keeps its first position and
-// takes the last value.
-void fillDocument(IniDocument& document, const std::vector<std::string>& lines);
-
-// The same from raw file bytes, which are changed: carriage returns and zero
-// bytes are taken out and escaped keys unescaped in place, and the lines are
-// read as views.
+// Adds the sections and keys of raw file bytes to document. Lines end at
+// line feeds; carriage returns and zero bytes are dropped wherever they
+// stand. A repeated section gathers the keys of all its parts; a repeated
+// key keeps its first position and takes the last value. The bytes are
+// changed: the dropped bytes are taken out and escaped keys unescaped in
+// place, and the lines are read as views into them.
 void fillDocumentFromBytes(IniDocument& document, std::string& bytes);

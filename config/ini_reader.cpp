@@ -21,10 +21,6 @@ std::string IniReader::readAll() {
   return buffer;
 }
 
-std::vector<std::string> IniReader::readLines() {
-  return splitLines(readAll());
-}
-
 bool IniReader::parse() {
   if (!isOpen()) {
     return false;

@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "config/ini.h"
 
@@ -17,7 +16,7 @@ extern const std::string configFileName;
 extern IniDocument configDocument;
 
 // Reads configFileName into configDocument. Made for one pass: construct,
-// then readLines() or parse() once, destroy. Opening is raw bytes: line ends
+// then parse() once, destroy. Opening is raw bytes: line ends
 // are not translated. The stream works without a buffer of its own: the
 // file's bytes go straight into the one buffer of the file's size.
 class IniReader {
@@ -25,9 +24,6 @@ class IniReader {
   IniReader();
 
   bool isOpen() const { return file_.is_open(); }
-
-  // The file's lines. No lines when the file is empty or its size unknown.
-  std::vector<std::string> readLines();
 
   // Fills configDocument from the file. False, touching nothing, when the
   // file could not be opened.

@@ -6,6 +6,7 @@
 #include "config/ini.h"
 #include "config/ini_reader.h"
 #include "tests/plugin_fixture.h"
+#include "tests/reference_ini.h"
 
 namespace {
 
@@ -37,6 +38,25 @@ struct LineCase {
   std::string value;
 };
 
+// What the plug-in's reader makes of one line, seen through a document: a
+// header opens a section after [Before], a key line adds an entry to
+// [Before], and any other line changes nothing (kind Invalid here).
+LineCase pluginReads(const std::string& line) {
+  IniDocument document;
+  std::string bytes = "[Before]\n" + line + "\n";
+  fillDocumentFromBytes(document, bytes);
+  const auto& sections = document.sections();
+  if (sections.size() == 2) {
+    return {line, LineKind::SectionHeader, sections[1].first, ""};
+  }
+  const auto& entries = sections[0].second.entries();
+  if (!entries.empty()) {
+    return {line, LineKind::KeyValue, entries[0].first, entries[0].second};
+  }
+  return {line, LineKind::Invalid, "", ""};
+}
+
+// Each line through the reference reader and through the plug-in's.
 TEST(ParseLine, ClassifiesAndSplitsEachKindOfLine) {
   const LineCase cases[] = {
       {"", LineKind::Empty, "", ""},
@@ -73,12 +93,20 @@ TEST(ParseLine, ClassifiesAndSplitsEachKindOfLine) {
   };
   for (const LineCase& c : cases) {
     ParsedLine parsed{"stale key", "stale value"};
-    EXPECT_EQ(parseLine(c.line, parsed), c.kind) << "line: " << c.line;
-    EXPECT_EQ(parsed.key, c.key) << "line: " << c.line;
-    EXPECT_EQ(parsed.value, c.value) << "line: " << c.line;
+    EXPECT_EQ(parseLine(c.line, parsed), c.kind) << "reference, line: " << c.line;
+    EXPECT_EQ(parsed.key, c.key) << "reference, line: " << c.line;
+    EXPECT_EQ(parsed.value, c.value) << "reference, line: " << c.line;
+
+    const LineCase plugin = pluginReads(c.line);
+    const bool counts = c.kind == LineKind::SectionHeader || c.kind == LineKind::KeyValue;
+    EXPECT_EQ(plugin.kind, counts ? c.kind : LineKind::Invalid) << "plug-in, line: " << c.line;
+    EXPECT_EQ(plugin.key, c.key) << "plug-in, line: " << c.line;
+    EXPECT_EQ(plugin.value, c.value) << "plug-in, line: " << c.line;
   }
 }
 
+// The reference reader's lines; the plug-in's reader drops the same bytes
+// (FillDocument below, and the configuration fuzzer).
 TEST(SplitLines, BreaksAtLineFeedsAndDropsCarriageReturnsAndZeros) {
   const struct {
     std::string bytes;
@@ -99,18 +127,18 @@ TEST(SplitLines, BreaksAtLineFeedsAndDropsCarriageReturnsAndZeros) {
   }
 }
 
-IniDocument documentOf(const Lines& lines) {
-  IniDocument document;
-  fillDocument(document, lines);
-  EXPECT_TRUE(document.indexesAgree());
-  return document;
-}
-
 struct Shape {
   std::string name;
   Entries entries;
   bool operator==(const Shape&) const = default;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << "[" << shape.name << "]";
+  for (const auto& [key, value] : shape.entries) {
+    *out << " " << testing::PrintToString(key) << "=" << testing::PrintToString(value);
+  }
+}
 
 std::vector<Shape> shapeOf(const IniDocument& document) {
   std::vector<Shape> shape;
@@ -118,6 +146,23 @@ std::vector<Shape> shapeOf(const IniDocument& document) {
     shape.push_back({name, section.entries()});
   }
   return shape;
+}
+
+// The plug-in's document of the lines, joined by line feeds; the reference
+// reader must make the same.
+IniDocument documentOf(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += (bytes.empty() ? "" : "\n") + line;
+  }
+  IniDocument document;
+  std::string buffer = bytes;  // the plug-in's reader changes it
+  fillDocumentFromBytes(document, buffer);
+  EXPECT_TRUE(document.indexesAgree());
+  IniDocument reference;
+  fillDocument(reference, splitLines(bytes));
+  EXPECT_EQ(shapeOf(document), shapeOf(reference)) << "the two readers differ";
+  return document;
 }
 
 TEST(FillDocument, BuildsSectionsAndEntriesInOrderOfFirstAppearance) {
@@ -143,6 +188,9 @@ TEST(FillDocument, BuildsSectionsAndEntriesInOrderOfFirstAppearance) {
       {"a byte-order mark hides the first header",
        {"\xef\xbb\xbf[RandomConfiguration]", "toggleKey=114"},
        {}},
+      {"carriage returns and zero bytes are dropped",
+       {"[S]\r", std::string("k\0ey = 1\r", 9)},
+       {{"S", {{"key", "1"}}}}},
       {"comments, blanks and junk change nothing",
        {"; c", "", "[S]", "junk", "  ;k=1", "k=2"},
        {{"S", {{"k", "2"}}}}},
@@ -183,14 +231,17 @@ class IniReaderTest : public ::testing::Test {
   ScratchDirectory scratch;
 };
 
-TEST_F(IniReaderTest, ReadsTheFileAsRawBytes) {
-  scratch.writeConfig("[S]\r\nk = 1\r\n\r\n[T]\r\n");
-  IniReader crlf;
-  EXPECT_EQ(crlf.readLines(), (Lines{"[S]", "k = 1", "", "[T]", ""}));
-  EXPECT_FALSE(crlf.isOpen()) << "the file is closed right after reading";
+TEST_F(IniReaderTest, ReadsTheWholeFileAndClosesIt) {
+  scratch.writeConfig("[S]\r\nk = 1\r\n\r\n[T]");
+  IniReader reader;
+  EXPECT_TRUE(reader.parse());
+  EXPECT_FALSE(reader.isOpen()) << "the file is closed right after reading";
+  EXPECT_EQ(shapeOf(configDocument), (std::vector<Shape>{{"S", {{"k", "1"}}}, {"T", {}}}));
 
+  configDocument.clear();
   scratch.writeConfig("");
-  EXPECT_EQ(IniReader().readLines(), Lines{});
+  EXPECT_TRUE(IniReader().parse());
+  EXPECT_TRUE(configDocument.sections().empty());
 }
 
 TEST_F(IniReaderTest, CrLfAndLfFilesGiveTheSameDocument) {

@@ -1,6 +1,6 @@
 // Whole configuration files, any bytes: loading never crashes, the document's
-// indexes agree with its arrays, reading through views gives the document
-// that reading line copies gives, and the toggle key is what the file says.
+// indexes agree with its arrays, the plug-in's reader gives the document
+// that the tests' reference reader gives, and the toggle key is what the file says.
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
+#include "tests/reference_ini.h"
 
 namespace {
 
