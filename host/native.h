@@ -1,9 +1,12 @@
 // Calling the game's script functions (natives) through the script host.
 //
 // A call is nativeInit(hash), one nativePush64 per argument in parameter
-// order, then nativeCall. Arguments are converted before nativeInit, so a
-// call sequence never opens inside another; callers that pass the result of
-// one native to another must make the inner call in a statement of its own.
+// order, then nativeCall. Every argument is evaluated before nativeInit, so
+// a native called for an argument (a name's hash) has finished before the
+// call that takes it opens. C++ leaves the order in which two arguments are
+// evaluated unspecified, while the game's calls must come in a fixed order:
+// where one call takes two computed hashes, each is computed in a statement
+// of its own, in the order the calls must come.
 //
 // Script thread only.
 #pragma once

@@ -11,50 +11,45 @@ namespace {
 // What a weapon no class test accepts gets.
 constexpr char kNoAmmo[] = "";
 constexpr int32_t kAmmoAmount = 100;
+// The game's combat attribute CA_CAN_CHARGE, switched off to close the
+// rearming: the ped keeps its distance and uses its new weapon.
+constexpr int32_t kCanCharge = 50;
 
 const char* chooseAmmo(const char* mainWeapon, int32_t index) {
   const char* ammo = kNoAmmo;
   for (const AmmoRow& row : variantProfile().AmmoTable) {
-    const uint32_t weapon = hashKey(mainWeapon);
-    if (queryNative(row.classTest, weapon) != 0) {
+    if (queryNative(row.classTest, hashKey(mainWeapon)) != 0) {
       ammo = row.names[static_cast<size_t>(index)];
     }
   }
   return ammo;
 }
 
+// A call that takes the weapon's hash and then the ammunition's: the weapon
+// is hashed first.
+void callWithWeaponAndAmmo(uint64_t native, int32_t ped, const char* weaponName,
+                           const char* ammoName) {
+  const uint32_t weapon = hashKey(weaponName);
+  const uint32_t ammo = hashKey(ammoName);
+  callNative(native, ped, weapon, ammo);
+}
+
 void handOutAmmo(int32_t ped, const char* mainWeapon, const char* ammoName) {
-  {
-    const uint32_t weapon = hashKey(mainWeapon);
-    callNative(native::kEnableAmmoTypeForPed, ped, weapon);
-  }
-  {
-    const uint32_t weapon = hashKey(mainWeapon);
-    const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kEnableAmmoTypeForPedWeapon, ped, weapon, ammo);
-  }
-  {
-    const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kAddAmmoToPedByType, ped, ammo, kAmmoAmount, kWeaponGrantConstant);
-  }
-  {
-    const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kSetPedAmmoByType, ped, ammo, kAmmoAmount);
-  }
-  {
-    const uint32_t weapon = hashKey(mainWeapon);
-    const uint32_t ammo = hashKey(ammoName);
-    callNative(native::kSetAmmoTypeForPedWeapon, ped, weapon, ammo);
-  }
+  callNative(native::kEnableAmmoTypeForPed, ped, hashKey(mainWeapon));
+  callWithWeaponAndAmmo(native::kEnableAmmoTypeForPedWeapon, ped, mainWeapon, ammoName);
+  callNative(native::kAddAmmoToPedByType, ped, hashKey(ammoName), kAmmoAmount,
+             kWeaponGrantConstant);
+  callNative(native::kSetPedAmmoByType, ped, hashKey(ammoName), kAmmoAmount);
+  callWithWeaponAndAmmo(native::kSetAmmoTypeForPedWeapon, ped, mainWeapon, ammoName);
 }
 
 void addSpecialAmmo(int32_t ped, const char* mainWeapon) {
   for (const SpecialAmmo& special : specialAmmo) {
+    // The main weapon is hashed first.
     const uint32_t weapon = hashKey(mainWeapon);
     const uint32_t specialWeapon = hashKey(special.weapon);
     if (weapon == specialWeapon) {
-      const uint32_t ammo = hashKey(special.ammo);
-      callNative(native::kSetPedAmmoByType, ped, ammo, kAmmoAmount);
+      callNative(native::kSetPedAmmoByType, ped, hashKey(special.ammo), kAmmoAmount);
       return;
     }
   }
@@ -67,5 +62,5 @@ void supplyAmmo(int32_t ped, const char* mainWeapon) {
   const char* ammo = chooseAmmo(mainWeapon, index);
   handOutAmmo(ped, mainWeapon, ammo);
   addSpecialAmmo(ped, mainWeapon);
-  callNative(native::kSetPedCombatAttributes, ped, 50, 0);
+  callNative(native::kSetPedCombatAttributes, ped, kCanCharge, 0);
 }

@@ -9,19 +9,16 @@
 namespace {
 
 bool classTest(uint64_t test, const char* weaponName) {
-  const uint32_t weapon = hashKey(weaponName);
-  return queryNative(test, weapon) != 0;
+  return queryNative(test, hashKey(weaponName)) != 0;
 }
 
 void grantNamedWeapon(int32_t ped, const char* weaponName, int32_t ammoCount, int32_t attachPoint,
                       int32_t grantFlag, float grantLevel) {
-  const uint32_t weapon = hashKey(weaponName);
-  grantWeapon(ped, weapon, ammoCount, attachPoint, grantFlag, grantLevel);
+  grantWeapon(ped, hashKey(weaponName), ammoCount, attachPoint, grantFlag, grantLevel);
 }
 
 void equipNamedWeapon(int32_t ped, const char* weaponName) {
-  const uint32_t weapon = hashKey(weaponName);
-  equipWeapon(ped, weapon);
+  equipWeapon(ped, hashKey(weaponName));
 }
 
 // Pistols and revolvers may get an off-hand revolver: permission, then a coin.
@@ -56,12 +53,11 @@ void equipWeapon(int32_t ped, uint32_t weapon) {
 }
 
 void rearmPed(int32_t ped, const char* mainWeapon) {
-  attachPointCall(ped, 1);
-  attachPointCall(ped, 3);
-  {
-    const uint32_t weapon = hashKey(mainWeapon);
-    callNative(native::kEnableAmmoTypeForPed, ped, weapon);
-  }
+  // Empties the off hand and the left holster (attach points 1 and 3 in the
+  // game's numbering) before the new weapons come.
+  attachPointCall(ped, kOffHand);
+  attachPointCall(ped, kLeftHolster);
+  callNative(native::kEnableAmmoTypeForPed, ped, hashKey(mainWeapon));
   const int32_t offHandIndex = RandomSource::drawIndex(static_cast<int32_t>(dualWieldPool.size()));
 
   if (classTest(native::kIsWeaponAGun, mainWeapon)) {
@@ -74,8 +70,9 @@ void rearmPed(int32_t ped, const char* mainWeapon) {
     return;
   }
   if (classTest(native::kIsWeaponMeleeWeapon, mainWeapon)) {
-    attachPointCall(ped, 0);
-    attachPointCall(ped, 2);
+    // A melee weapon also clears the main hand and the right holster.
+    attachPointCall(ped, kMainHand);
+    attachPointCall(ped, kRightHolster);
     grantNamedWeapon(ped, mainWeapon, 1, kMainHand, 1, 0.0f);
   } else {
     grantNamedWeapon(ped, mainWeapon, 100, kMainHand, 0, 0.0f);

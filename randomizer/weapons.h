@@ -19,10 +19,14 @@ void rearmPed(int32_t ped, const char* mainWeapon);
 // The weapon-grant call with its 13 arguments, six of which vary.
 void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,
                  int32_t grantFlag, float grantLevel);
+// Makes the ped drop what it holds at the attach point.
 void attachPointCall(int32_t ped, int32_t attachPoint);
 // Makes the weapon the ped's current one, in the main hand.
 void equipWeapon(int32_t ped, uint32_t weapon);
 
-// Attach points on a ped.
+// Attach points on a ped, numbered as the game numbers them (the community's
+// native database: hand primary, hand secondary, right and left pistol).
 inline constexpr int32_t kMainHand = 0;
 inline constexpr int32_t kOffHand = 1;
+inline constexpr int32_t kRightHolster = 2;
+inline constexpr int32_t kLeftHolster = 3;

@@ -1,4 +1,6 @@
 // The ammunition of the full and bows deliverables: five choices per class.
+// Shotguns have four types, buckshot incendiary twice; the sniper row repeats
+// the rifle row, asked with the sniper test of its own.
 #include "host/natives.h"
 #include "variants/variant_profile.h"
 

@@ -1,5 +1,7 @@
 // The ammunition of the no-explosive deliverable: four choices per class, no
-// explosive, incendiary, fire or dynamite ammunition.
+// explosive, incendiary, fire or dynamite ammunition. Where a class has
+// fewer than four safe types (arrows: three, shotguns: two), a type repeats
+// to fill its four indexes, which makes it likelier.
 #include "host/natives.h"
 #include "variants/variant_profile.h"
 
