@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sim/keys.h"
 #include "sim/scene.h"
 
 namespace sim {
 
 namespace {
 
-constexpr uint32_t kToggleKey = 113;  // F2, unless Randomizer_Config.ini names another
 constexpr uint32_t kFrameMs = 33;
 constexpr int kTicks = 300;
 
@@ -55,7 +55,7 @@ int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool 
   for (int tick = 1; tick <= kTicks; ++tick) {
     if (tick == 10 || tick == 250) {
       std::printf("[tick %3d] the player presses and releases F2\n", tick);
-      host.tapKey(kToggleKey);
+      host.tapKey(kKeyF2);
     }
     updateNearby(world, scene, tick);
     host.runTicks(1, kFrameMs);

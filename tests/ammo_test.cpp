@@ -10,7 +10,6 @@ namespace {
 namespace n = sim::natives;
 
 constexpr int32_t kPed = 42;
-constexpr uint64_t kGrantConstant = 0x5c05c64d;
 constexpr uint64_t kClassTests[] = {n::kIsWeaponBow,      n::kIsWeaponRevolver, n::kIsWeaponPistol,
                                     n::kIsWeaponRepeater, n::kIsWeaponRifle,    n::kIsWeaponShotgun,
                                     n::kIsWeaponSniper};
@@ -27,7 +26,7 @@ Trace ammoCalls(const char* weapon, const char* ammo, int special, const char* s
   }
   trace.hashThen(weapon, n::kEnableAmmoTypeForPed, {kPed});
   trace.hash(weapon).hash(ammo).call(n::kEnableAmmoTypeForPedWeapon, {kPed, H(weapon), H(ammo)});
-  trace.hash(ammo).call(n::kAddAmmoToPedByType, {kPed, H(ammo), 100, kGrantConstant});
+  trace.hash(ammo).call(n::kAddAmmoToPedByType, {kPed, H(ammo), 100, kAddReasonDebug});
   trace.hash(ammo).call(n::kSetPedAmmoByType, {kPed, H(ammo), 100});
   trace.hash(weapon).hash(ammo).call(n::kSetAmmoTypeForPedWeapon, {kPed, H(weapon), H(ammo)});
   const int comparisons = special == 0 ? 5 : special;

@@ -4,6 +4,7 @@
 
 #include "randomizer/census.h"
 #include "randomizer/registry.h"
+#include "sim/keys.h"
 #include "tests/draws.h"
 #include "tests/plugin_fixture.h"
 #include "tests/trace.h"
@@ -13,8 +14,6 @@ namespace {
 
 namespace n = sim::natives;
 
-constexpr uint32_t kF2 = 113;
-
 class CensusTest : public PluginTest {
  protected:
   sim::World& world() { return host.game().world(); }
@@ -23,11 +22,11 @@ class CensusTest : public PluginTest {
   // Starts the script and switches the randomizer on; that pass lists the peds.
   void switchOn() {
     host.tick();
-    host.tapKey(kF2);
+    host.tapKey(sim::kKeyF2);
     host.runTicks(1, 16);
   }
   void toggle() {
-    host.tapKey(kF2);
+    host.tapKey(sim::kKeyF2);
     host.runTicks(1, 16);
   }
   // Runs one pass and returns its calls, text addresses blanked.
@@ -64,7 +63,7 @@ TEST_F(CensusTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
   world().addPed({.handle = 70, .human = false, .group = "REL_PLAYER_ALLY"});
   world().setNearby({70});
   host.tick();
-  host.tapKey(kF2);
+  host.tapKey(sim::kKeyF2);
   queueDraws(host, {{31, 7}});
   const size_t before = host.game().trace().size();
   host.runTicks(1, 16);
@@ -110,7 +109,7 @@ TEST_F(CensusTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
       {.handle = 90, .group = "REL_GANG_DUTCHS", .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
   world().setNearby({90, 90});  // listed twice in the same census
   host.tick();
-  host.tapKey(kF2);
+  host.tapKey(sim::kKeyF2);
   // Main weapon for each listing; then the off-hand index and ammunition of the one rearming.
   queueDraws(host, {{31, 4}, {3, 1}, {5, 2}, {31, 0}});
   host.runTicks(1, 16);
@@ -138,7 +137,7 @@ TEST_F(CensusTest, TheGangAndAnAllyAreReinforcedAndTheLancasterIsAWeaponOfTheGam
   world().addPed({.handle = 92, .group = "REL_PLAYER_ALLY", .carried = {"WEAPON_BOW"}});
   world().setNearby({90, 92});
   host.tick();
-  host.tapKey(kF2);
+  host.tapKey(sim::kKeyF2);
   queueDraws(host, {{31, 13}, {3, 0}, {5, 0}, {31, 13}, {3, 0}, {5, 1}});
   host.runTicks(1, 16);
 
@@ -161,7 +160,7 @@ TEST_F(CensusTest, APistolOrRevolverRearmingDrawsFourTimes) {
   world().addPed({.handle = 91, .carried = {"WEAPON_BOW"}});
   world().setNearby({91});
   host.tick();
-  host.tapKey(kF2);
+  host.tapKey(sim::kKeyF2);
   queueDraws(host, {{31, 11}, {3, 2}, {2, 0}, {5, 0}});
   host.runTicks(1, 16);
   EXPECT_EQ(ped(91).mainWeapon, "WEAPON_PISTOL_MAUSER");
@@ -196,7 +195,7 @@ TEST_F(CensusTest, AFailingSecureReadEndsTheScriptAtTheHost) {
   world().addPed({.handle = 70, .human = false});
   world().setNearby({70});
   host.tick();
-  host.tapKey(kF2);
+  host.tapKey(sim::kKeyF2);
   host.queueSecureRandom(std::nullopt);
   EXPECT_THROW(host.runTicks(1, 16), std::out_of_range);
   EXPECT_FALSE(host.scriptRunning());

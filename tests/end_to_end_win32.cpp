@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "sim/keys.h"
 #include "sim/name_hash.h"
 #include "sim/plugin_win32.h"
 #include "sim/scene.h"
@@ -29,8 +30,6 @@ namespace {
 
 using sim::HostEvent;
 
-constexpr uint32_t kF2 = 113;
-constexpr uint32_t kF3 = 114;
 constexpr char kEnabled[] = "Randomization mod ENABLED!";
 
 struct Expected {
@@ -90,7 +89,7 @@ void removeConfig() {
 
 void switchOn(sim::ScriptHost& host) {
   host.tick();
-  tapFromWindowThread(host, kF2);
+  tapFromWindowThread(host, sim::kKeyF2);
   host.runTicks(1, 16);
 }
 
@@ -140,11 +139,11 @@ class EndToEnd {
       sim::ScriptHost host;
       sim::LoadedPlugin plugin(plugin_);
       host.tick();
-      tapFromWindowThread(host, kF2);
+      tapFromWindowThread(host, sim::kKeyF2);
       host.advanceClock(150);  // examined too late: the DLL reads the host's clock
       host.tick();
       checks_.expect(host.game().screenMessages().empty(), "a stale release does not toggle");
-      tapFromWindowThread(host, kF2);
+      tapFromWindowThread(host, sim::kKeyF2);
       host.runTicks(1, 16);
       checks_.expect(host.game().screenMessages() == std::vector<std::string>{kEnabled},
                      "without a file, F2 switches on");
@@ -154,10 +153,10 @@ class EndToEnd {
       sim::ScriptHost host;
       sim::LoadedPlugin plugin(plugin_);
       host.tick();
-      tapFromWindowThread(host, kF2);
+      tapFromWindowThread(host, sim::kKeyF2);
       host.runTicks(1, 16);
       checks_.expect(host.game().screenMessages().empty(), "F2 does nothing when F3 is configured");
-      tapFromWindowThread(host, kF3);
+      tapFromWindowThread(host, sim::kKeyF3);
       host.runTicks(1, 16);
       checks_.expect(host.game().screenMessages() == std::vector<std::string>{kEnabled},
                      "F3 switches on");
@@ -247,10 +246,10 @@ class EndToEnd {
     writeConfig("[RandomConfiguration]\ntoggleKey=114\n");
     host.reloadScripts();  // the fiber is deleted without unwinding
     host.tick();
-    tapFromWindowThread(host, kF2);
+    tapFromWindowThread(host, sim::kKeyF2);
     host.runTicks(1, 16);
     checks_.expect(host.game().screenMessages().size() == 1, "the new start took F3 from the file");
-    tapFromWindowThread(host, kF3);
+    tapFromWindowThread(host, sim::kKeyF3);
     host.runTicks(3, 16);
     const auto& messages = host.game().screenMessages();
     checks_.expect(messages.size() == 2 && messages.back() == kEnabled, "and began switched off");
@@ -267,7 +266,7 @@ class EndToEnd {
     sim::LoadedPlugin plugin(plugin_);
     host.tick();
     host.queueSecureRandom(std::nullopt);
-    tapFromWindowThread(host, kF2);
+    tapFromWindowThread(host, sim::kKeyF2);
     try {
       host.runTicks(1, 16);
       checks_.expect(false, "the script went on");

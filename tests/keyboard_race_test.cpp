@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "host/keyboard.h"
+#include "sim/keys.h"
 
 namespace {
 std::atomic<uint32_t> clockMs{1000};
@@ -21,7 +22,7 @@ uint32_t hostTickCount() {
 
 namespace {
 
-constexpr uint32_t kToggle = 113;
+constexpr uint32_t kToggle = sim::kKeyF2;
 
 TEST(KeyboardRace, EachReleaseIsReportedAtMostOnce) {
   constexpr int kReleases = 20000;

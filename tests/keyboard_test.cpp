@@ -1,59 +1,58 @@
 #include <gtest/gtest.h>
 
 #include "host/keyboard.h"
+#include "sim/keys.h"
 #include "tests/plugin_fixture.h"
 
 namespace {
-
-constexpr uint32_t kF2 = 113;
 
 class KeyboardTest : public PluginTest {};
 
 TEST_F(KeyboardTest, HandlerRecordsTheLatestMessageOfEachKey) {
   host.setClock(5000);
-  host.keyMessage(kF2, /*isUp=*/false, /*wasDown=*/false, /*withAlt=*/true);
-  const KeySlot& slot = keySlots[kF2];
+  host.keyMessage(sim::kKeyF2, /*isUp=*/false, /*wasDown=*/false, /*withAlt=*/true);
+  const KeySlot& slot = keySlots[sim::kKeyF2];
   EXPECT_EQ(slot.tick, 5000u);
   EXPECT_EQ(slot.withAlt, 1u);
   EXPECT_EQ(slot.wasDown, 0u);
   EXPECT_EQ(slot.isUp, 0u);
 
   host.setClock(5040);
-  host.keyMessage(kF2, /*isUp=*/true, /*wasDown=*/true);
+  host.keyMessage(sim::kKeyF2, /*isUp=*/true, /*wasDown=*/true);
   EXPECT_EQ(slot.tick, 5040u);
   EXPECT_EQ(slot.withAlt, 0u);
   EXPECT_EQ(slot.wasDown, 1u);
   EXPECT_EQ(slot.isUp, 1u);
-  EXPECT_EQ(keySlots[kF2 + 1].tick, 0u);
+  EXPECT_EQ(keySlots[sim::kKeyF2 + 1].tick, 0u);
 }
 
 TEST_F(KeyboardTest, HoldingTheKeyIsNotARelease) {
-  host.pressKey(kF2);
+  host.pressKey(sim::kKeyF2);
   for (int repeat = 0; repeat < 5; ++repeat) {
     host.advanceClock(30);
-    host.keyMessage(kF2, /*isUp=*/false, /*wasDown=*/true);
-    EXPECT_FALSE(consumeKeyRelease(kF2));
+    host.keyMessage(sim::kKeyF2, /*isUp=*/false, /*wasDown=*/true);
+    EXPECT_FALSE(consumeKeyRelease(sim::kKeyF2));
   }
-  host.releaseKey(kF2);
-  EXPECT_TRUE(consumeKeyRelease(kF2));
+  host.releaseKey(sim::kKeyF2);
+  EXPECT_TRUE(consumeKeyRelease(sim::kKeyF2));
 }
 
 TEST_F(KeyboardTest, AReleaseIsReportedOnceAndClearsTheSlot) {
-  host.tapKey(kF2);
+  host.tapKey(sim::kKeyF2);
   host.advanceClock(99);
-  EXPECT_TRUE(consumeKeyRelease(kF2));
-  const KeySlot& slot = keySlots[kF2];
+  EXPECT_TRUE(consumeKeyRelease(sim::kKeyF2));
+  const KeySlot& slot = keySlots[sim::kKeyF2];
   EXPECT_EQ(slot.tick + slot.withAlt + slot.wasDown + slot.isUp, 0u);
-  EXPECT_FALSE(consumeKeyRelease(kF2));
+  EXPECT_FALSE(consumeKeyRelease(sim::kKeyF2));
 }
 
 TEST_F(KeyboardTest, AReleaseExaminedTooLateGoesStale) {
-  host.tapKey(kF2);
+  host.tapKey(sim::kKeyF2);
   host.advanceClock(100);
-  EXPECT_FALSE(consumeKeyRelease(kF2));
-  EXPECT_EQ(keySlots[kF2].isUp, 1u) << "a stale release stays until the next message";
-  host.tapKey(kF2);
-  EXPECT_TRUE(consumeKeyRelease(kF2));
+  EXPECT_FALSE(consumeKeyRelease(sim::kKeyF2));
+  EXPECT_EQ(keySlots[sim::kKeyF2].isUp, 1u) << "a stale release stays until the next message";
+  host.tapKey(sim::kKeyF2);
+  EXPECT_TRUE(consumeKeyRelease(sim::kKeyF2));
 }
 
 TEST_F(KeyboardTest, ReleasesAroundTheClockWrapCountByElapsedTime) {
@@ -70,18 +69,18 @@ TEST_F(KeyboardTest, ReleasesAroundTheClockWrapCountByElapsedTime) {
   };
   for (const auto& c : cases) {
     host.setClock(c.releasedAt);
-    host.tapKey(kF2);
+    host.tapKey(sim::kKeyF2);
     host.setClock(c.examinedAt);
-    EXPECT_EQ(consumeKeyRelease(kF2), c.counts)
+    EXPECT_EQ(consumeKeyRelease(sim::kKeyF2), c.counts)
         << std::hex << c.releasedAt << " -> " << c.examinedAt;
-    host.keyMessage(kF2, false, false);  // leave the slot down for the next case
+    host.keyMessage(sim::kKeyF2, false, false);  // leave the slot down for the next case
   }
 }
 
 TEST_F(KeyboardTest, AnEmptySlotNeverCounts) {
   for (uint32_t now : {0u, 1u, 99u, 100u, 0xffffffffu}) {
     host.setClock(now);
-    EXPECT_FALSE(consumeKeyRelease(kF2)) << now;
+    EXPECT_FALSE(consumeKeyRelease(sim::kKeyF2)) << now;
   }
 }
 

@@ -2,10 +2,16 @@
 // the loader leaves it, before anything has touched it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "config/configuration.h"
 #include "config/ini_reader.h"
 #include "host/entry.h"
 #include "host/keyboard.h"
+#include "randomizer/census.h"
 #include "randomizer/registry.h"
 #include "tests/plugin_fixture.h"
 
@@ -32,6 +38,44 @@ TEST(LoadState, NothingIsReadBeforeTheScriptFirstRuns) {
   EXPECT_EQ(toggleKeyCode, 114);
   EXPECT_EQ(configDocument.sections().size(), 1u);
   host.unload();
+}
+
+// The reset the other tests start from covers every writable object that
+// the linker finds in the plug-in's code: a new one cannot be forgotten.
+TEST(PluginState, TheResetCoversEveryObjectOfThePlugIn) {
+  std::ifstream listed(PLUGIN_STATE_OBJECTS);
+  ASSERT_TRUE(listed) << PLUGIN_STATE_OBJECTS;
+  std::vector<std::string> objects;
+  for (std::string name; std::getline(listed, name);) {
+    objects.push_back(name);
+  }
+  std::vector<std::string> reset = pluginStateNames();
+  std::sort(objects.begin(), objects.end());
+  std::sort(reset.begin(), reset.end());
+  EXPECT_EQ(reset, objects);
+  EXPECT_FALSE(objects.empty());
+}
+
+TEST(PluginState, TheResetGivesTheStateAsLoaded) {
+  ScratchDirectory scratch;
+  scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
+  {
+    sim::ScriptHost host;
+    host.load(moduleEntry);
+    host.game().world().addPed({.handle = 5, .human = false});
+    host.game().world().setNearby({5});
+    host.tick();
+    host.tapKey(114);
+    host.runTicks(2, 16);
+    host.unload();
+  }
+  EXPECT_EQ(toggleKeyCode, 114);
+  EXPECT_EQ(PedRegistry.size(), 1u);
+  resetPluginState();
+  expectStateAsLoaded();
+  EXPECT_EQ(pedIndex, 0);
+  EXPECT_TRUE(
+      std::all_of(std::begin(PedBuffer), std::end(PedBuffer), [](int32_t w) { return w == 0; }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "randomizer/census.h"
 #include "randomizer/main_loop.h"
 #include "sim/game.h"
+#include "sim/keys.h"
 #include "tests/plugin_fixture.h"
 #include "tests/trace.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 using sim::NativeCall;
 namespace natives = sim::natives;
-
-constexpr uint32_t kF2 = 113;
-constexpr uint32_t kF3 = 114;
 
 Trace message(const char* text) {
   return Trace()
@@ -46,9 +44,9 @@ class MainLoopTest : public PluginTest {
 
 TEST_F(MainLoopTest, EachReleaseTogglesAndShowsItsMessage) {
   host.tick();
-  EXPECT_EQ(tapAndTick(kF2), switchingOn());
-  EXPECT_EQ(tapAndTick(kF2), messageCalls(kDisabledMessage));
-  EXPECT_EQ(tapAndTick(kF2), switchingOn());
+  EXPECT_EQ(tapAndTick(sim::kKeyF2), switchingOn());
+  EXPECT_EQ(tapAndTick(sim::kKeyF2), messageCalls(kDisabledMessage));
+  EXPECT_EQ(tapAndTick(sim::kKeyF2), switchingOn());
   EXPECT_EQ(host.game().screenMessages(),
             (std::vector<std::string>{"Randomization mod ENABLED!", "Randomization mod DISABLED.",
                                       "Randomization mod ENABLED!"}));
@@ -57,8 +55,8 @@ TEST_F(MainLoopTest, EachReleaseTogglesAndShowsItsMessage) {
 TEST_F(MainLoopTest, SwitchedOffPassesCallNoNative) {
   host.runTicks(30, 16);
   EXPECT_TRUE(host.game().trace().empty());
-  tapAndTick(kF2);
-  tapAndTick(kF2);
+  tapAndTick(sim::kKeyF2);
+  tapAndTick(sim::kKeyF2);
   const size_t afterSwitchingOff = host.game().trace().size();
   host.runTicks(30, 16);
   EXPECT_EQ(host.game().trace().size(), afterSwitchingOff);
@@ -67,16 +65,16 @@ TEST_F(MainLoopTest, SwitchedOffPassesCallNoNative) {
 
 TEST_F(MainLoopTest, OnlyAFreshReleaseOfTheToggleKeyToggles) {
   host.tick();
-  host.pressKey(kF2);
+  host.pressKey(sim::kKeyF2);
   host.runTicks(10, 16);  // held down, with auto-repeat below
-  host.keyMessage(kF2, /*isUp=*/false, /*wasDown=*/true);
+  host.keyMessage(sim::kKeyF2, /*isUp=*/false, /*wasDown=*/true);
   host.runTicks(1, 16);
-  host.tapKey(kF3);
+  host.tapKey(sim::kKeyF3);
   host.runTicks(1, 16);
-  host.releaseKey(kF2);
+  host.releaseKey(sim::kKeyF2);
   host.runTicks(1, 100);  // first examined 100 ms after the release: too late
   EXPECT_TRUE(host.game().screenMessages().empty());
-  EXPECT_EQ(tapAndTick(kF2), switchingOn());
+  EXPECT_EQ(tapAndTick(sim::kKeyF2), switchingOn());
   host.runTicks(5, 16);
   EXPECT_EQ(host.game().screenMessages().size(), 1u) << "one release toggles once";
 }
@@ -84,8 +82,8 @@ TEST_F(MainLoopTest, OnlyAFreshReleaseOfTheToggleKeyToggles) {
 TEST_F(MainLoopTest, TheConfiguredKeyReplacesF2) {
   scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   host.tick();
-  EXPECT_TRUE(tapAndTick(kF2).empty());
-  EXPECT_EQ(tapAndTick(kF3), switchingOn());
+  EXPECT_TRUE(tapAndTick(sim::kKeyF2).empty());
+  EXPECT_EQ(tapAndTick(sim::kKeyF3), switchingOn());
 }
 
 TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
@@ -94,7 +92,7 @@ TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
     host.reloadScripts();
     host.tick();
     tapAndTick(static_cast<uint32_t>(toggleKeyCode));
-    tapAndTick(kF2);
+    tapAndTick(sim::kKeyF2);
     host.runTicks(3, 16);
   }
   EXPECT_TRUE(host.game().trace().empty());
@@ -102,7 +100,7 @@ TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
 
 TEST_F(MainLoopTest, ARestartedScriptRereadsTheConfigurationAndBeginsOff) {
   host.tick();
-  tapAndTick(kF2);
+  tapAndTick(sim::kKeyF2);
   scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   host.runTicks(3, 16);
   EXPECT_EQ(toggleKeyCode, 113) << "the running script read the file once";
@@ -110,7 +108,7 @@ TEST_F(MainLoopTest, ARestartedScriptRereadsTheConfigurationAndBeginsOff) {
   host.reloadScripts();
   host.tick();
   EXPECT_EQ(toggleKeyCode, 114);
-  EXPECT_EQ(tapAndTick(kF3), switchingOn()) << "a new start begins switched off";
+  EXPECT_EQ(tapAndTick(sim::kKeyF3), switchingOn()) << "a new start begins switched off";
 }
 
 }  // namespace

@@ -33,18 +33,44 @@ void ScratchDirectory::writeConfig(std::string_view bytes) const {
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+namespace {
+
+// Every writable module-level object of the plug-in and how a fresh load
+// finds it. PluginState.TheResetCoversEveryObjectOfThePlugIn holds this list
+// against the objects the linker sees, so that a new one cannot be missed.
+struct StateObject {
+  const char* name;
+  void (*reset)();
+};
+const StateObject kPluginState[] = {
+    {"configFileName", [] {}},  // const: constructed at load, never changed
+    {"configDocument", [] { configDocument.clear(); }},
+    {"toggleKeyCode", [] { toggleKeyCode = 113; }},
+    {"keySlots",
+     [] {
+       for (KeySlot& slot : keySlots) {
+         slot.tick = slot.withAlt = slot.wasDown = slot.isUp = 0;
+       }
+     }},
+    {"PedBuffer", [] { std::fill(std::begin(PedBuffer), std::end(PedBuffer), 0); }},
+    {"pedIndex", [] { pedIndex = 0; }},
+    {"PedRegistry", [] { PedRegistry.clear(); }},
+};
+
+}  // namespace
+
 void resetPluginState() {
-  toggleKeyCode = 113;
-  configDocument.clear();
-  PedRegistry.clear();
-  std::fill(std::begin(PedBuffer), std::end(PedBuffer), 0);
-  pedIndex = 0;
-  for (KeySlot& slot : keySlots) {
-    slot.tick = 0;
-    slot.withAlt = 0;
-    slot.wasDown = 0;
-    slot.isUp = 0;
+  for (const StateObject& object : kPluginState) {
+    object.reset();
   }
+}
+
+std::vector<std::string> pluginStateNames() {
+  std::vector<std::string> names;
+  for (const StateObject& object : kPluginState) {
+    names.emplace_back(object.name);
+  }
+  return names;
 }
 
 PluginTest::PluginTest() {

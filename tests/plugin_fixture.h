@@ -31,6 +31,8 @@ class ScratchDirectory {
 // Puts the plug-in's module-level state back as it is right after load, the
 // way a fresh load of the DLL would find it.
 void resetPluginState();
+// The names of the objects resetPluginState puts back.
+std::vector<std::string> pluginStateNames();
 
 // A test with the plug-in loaded into a simulated host, in a scratch
 // working directory where no configuration file exists yet.

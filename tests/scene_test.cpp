@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "randomizer/registry.h"
+#include "sim/keys.h"
 #include "sim/name_hash.h"
 #include "sim/scene.h"
 #include "sim/weapon_table.h"
@@ -25,7 +26,7 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
   sim::World& world = host.game().world();
   sim::populate(world, scene);
   host.tick();
-  host.tapKey(113);
+  host.tapKey(sim::kKeyF2);
   for (int tick = 1; tick <= 300; ++tick) {
     sim::updateNearby(world, scene, tick);
     host.runTicks(1, 33);

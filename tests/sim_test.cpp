@@ -10,6 +10,7 @@
 #include "sim/game.h"
 #include "sim/name_hash.h"
 #include "sim/script_host.h"
+#include "tests/trace.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST(Game, ANameTheGameDoesNotHaveChangesNothingAndIsNoted) {
   const uint32_t lancaster = hashKey("WEAPON_REPEATER_LANCASTER");
   const uint32_t bogusAmmo = sim::gameNameHash("AMMO_REPEATER_LANCASTER");
   callNative(sim::natives::kGiveWeaponToPed, int32_t{5}, lancaster, 2, 1, 0, 0, 1, 0.5f, 1.0f,
-             0x5c05c64du, 1, 0.1f, 0);
+             uint32_t{kAddReasonDebug}, 1, 0.1f, 0);
   callNative(sim::natives::kSetCurrentPedWeapon, int32_t{5}, lancaster, 1, 0, 1, 1);
   callNative(sim::natives::kSetPedAmmoByType, int32_t{5}, bogusAmmo, 100);
   callNative(sim::natives::kSetPedAmmoByType, int32_t{5}, uint32_t{0}, 100);  // no type: no note

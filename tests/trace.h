@@ -20,6 +20,8 @@ inline uint64_t F(float value) {
   return std::bit_cast<uint32_t>(value);
 }
 inline constexpr uint64_t kMinusOne = 0xffffffff;
+// ADD_REASON_DEBUG, the add reason of granted weapons and added ammunition.
+inline constexpr uint64_t kAddReasonDebug = 0x5c05c64d;
 
 class Trace {
  public:

@@ -6,6 +6,7 @@
 #include "randomizer/weapons.h"
 #include "tests/draws.h"
 #include "tests/plugin_fixture.h"
+#include "tests/trace.h"
 #include "variants/variant_profile.h"
 
 namespace {
@@ -13,7 +14,20 @@ namespace {
 namespace n = sim::natives;
 constexpr int32_t kPed = 42;
 
-TEST_F(GameTest, EveryDrawIsABow) {
+class BowsTest : public GameTest {
+ protected:
+  std::vector<sim::NativeCall> callsTo(uint64_t native) const {
+    std::vector<sim::NativeCall> calls;
+    for (const sim::NativeCall& call : host.game().trace()) {
+      if (call.hash == native) {
+        calls.push_back(call);
+      }
+    }
+    return calls;
+  }
+};
+
+TEST_F(BowsTest, EveryDrawIsABow) {
   EXPECT_EQ(variantProfile().randomPool.size(), 2u);
   queueDraws(host, {{2, 0}, {2, 1}});
   EXPECT_STREQ(drawMainWeapon(), "WEAPON_BOW");
@@ -21,23 +35,42 @@ TEST_F(GameTest, EveryDrawIsABow) {
   EXPECT_EQ(host.secureRandomReads(), 2u) << "the draw is made although both entries are equal";
 }
 
-TEST_F(GameTest, TheBowIsGivenWhicheverPathTheGameChooses) {
+// The game counts bows as guns; the two other paths are forced. Each case
+// starts from a fresh world and shows the path by what the bow is given.
+TEST_F(BowsTest, TheBowIsGivenWhicheverPathTheGameChooses) {
   const struct {
     const char* path;
-    uint64_t forcedTest;
-  } cases[] = {{"other weapon", 0}, {"gun", n::kIsWeaponAGun}, {"melee", n::kIsWeaponMeleeWeapon}};
+    bool gun;
+    bool melee;
+    std::vector<int32_t> attachPoints;
+    uint64_t count, grantFlag;
+    float grantLevel;
+  } cases[] = {
+      {"gun", true, false, {1, 3}, 2, 1, 0.1f},
+      {"melee", false, true, {1, 3, 0, 2}, 1, 1, 0.0f},
+      {"other weapon", false, false, {1, 3}, 100, 0, 0.0f},
+  };
   for (const auto& c : cases) {
+    world() = sim::World();
+    host.game().clearTrace();
     world().addPed({.handle = kPed});
-    if (c.forcedTest != 0) {
-      world().overrideClassTest(c.forcedTest, "WEAPON_BOW", 1);
-    }
+    world().overrideClassTest(n::kIsWeaponAGun, "WEAPON_BOW", c.gun ? 1 : 0);
+    world().overrideClassTest(n::kIsWeaponMeleeWeapon, "WEAPON_BOW", c.melee ? 1 : 0);
     rearmPed(kPed, drawMainWeapon());
-    EXPECT_EQ(world().findPed(kPed)->mainWeapon, "WEAPON_BOW") << c.path;
-    EXPECT_EQ(world().findPed(kPed)->currentWeapon, "WEAPON_BOW") << c.path;
+
+    const sim::Ped& ped = *world().findPed(kPed);
+    EXPECT_EQ(ped.attachPointCalls, c.attachPoints) << c.path;
+    const auto grants = callsTo(n::kGiveWeaponToPed);
+    ASSERT_EQ(grants.size(), 1u) << c.path;
+    EXPECT_EQ(grants[0].args[1], H("WEAPON_BOW")) << c.path;
+    EXPECT_EQ(grants[0].args[2], c.count) << c.path;
+    EXPECT_EQ(grants[0].args[10], c.grantFlag) << c.path;
+    EXPECT_EQ(grants[0].args[11], F(c.grantLevel)) << c.path;
+    EXPECT_EQ(ped.currentWeapon, "WEAPON_BOW") << c.path;
   }
 }
 
-TEST_F(GameTest, ArrowsComeFromTheFiveChoiceBowRow) {
+TEST_F(BowsTest, ArrowsComeFromTheFiveChoiceBowRow) {
   const char* arrows[] = {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_DYNAMITE", "AMMO_ARROW_FIRE",
                           "AMMO_ARROW_IMPROVED", "AMMO_ARROW_POISON"};
   for (int32_t index = 0; index < 5; ++index) {

@@ -2,6 +2,7 @@
 // ammunition choices and no explosive, incendiary, fire or dynamite ammunition.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -14,16 +15,17 @@
 namespace {
 
 constexpr int32_t kPed = 42;
-const std::set<std::string> kExcluded = {
-    "AMMO_ARROW_DYNAMITE",
-    "AMMO_ARROW_FIRE",
-    "AMMO_REVOLVER_EXPRESS_EXPLOSIVE",
-    "AMMO_PISTOL_EXPRESS_EXPLOSIVE",
-    "AMMO_REPEATER_EXPRESS_EXPLOSIVE",
-    "AMMO_RIFLE_EXPRESS_EXPLOSIVE",
-    "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY",
-    "AMMO_SHOTGUN_SLUG_EXPLOSIVE",
-};
+// The ammunition this deliverable never gives; the check of the built DLL
+// reads the same list.
+std::set<std::string> excludedAmmo() {
+  std::ifstream file(NOEXPLOSIVE_EXCLUDED);
+  std::set<std::string> names;
+  for (std::string name; std::getline(file, name);) {
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 8u) << NOEXPLOSIVE_EXCLUDED;
+  return names;
+}
 
 class NoExplosiveTest : public GameTest {
  protected:
@@ -75,9 +77,10 @@ TEST_F(NoExplosiveTest, FourChoicesPerClass) {
 }
 
 TEST_F(NoExplosiveTest, NoExcludedAmmunitionEverComesUp) {
+  const std::set<std::string> excluded = excludedAmmo();
   for (const AmmoRow& row : variantProfile().AmmoTable) {
     for (int32_t index = 0; index < variantProfile().ammoChoiceCount; ++index) {
-      EXPECT_FALSE(kExcluded.contains(row.names[static_cast<size_t>(index)]));
+      EXPECT_FALSE(excluded.contains(row.names[static_cast<size_t>(index)]));
     }
   }
   // Over many draws a class gets exactly the names at indexes 0 to 3.

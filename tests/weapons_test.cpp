@@ -14,7 +14,6 @@ namespace {
 namespace n = sim::natives;
 
 constexpr int32_t kPed = 42;
-constexpr uint64_t kGrantConstant = 0x5c05c64d;
 
 Trace attach(std::initializer_list<uint64_t> points) {
   Trace trace;
@@ -27,7 +26,7 @@ Trace attach(std::initializer_list<uint64_t> points) {
 Trace grant(const char* weapon, uint64_t count, uint64_t attachPoint, uint64_t flag, float level) {
   return Trace().hash(weapon).call(n::kGiveWeaponToPed,
                                    {kPed, H(weapon), count, 1, 0, attachPoint, 1, F(0.5f), F(1.0f),
-                                    kGrantConstant, flag, F(level), 0});
+                                    kAddReasonDebug, flag, F(level), 0});
 }
 
 Trace equip(const char* weapon) {
@@ -151,14 +150,17 @@ TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
 }
 
 TEST_F(WeaponsTest, AWeaponTheGameCallsBothPistolAndRevolverAsksOnlyThePistolTest) {
-  world().overrideClassTest(n::kIsWeaponRevolver, "WEAPON_PISTOL_VOLCANIC", 1);
+  // The LeMat is only a revolver in the game; here the pistol test says yes
+  // to it too, and is asked first.
+  world().overrideClassTest(n::kIsWeaponPistol, "WEAPON_REVOLVER_LEMAT", 1);
   queueDraws(host, {{3, 1}, {2, 1}});
-  rearmPed(kPed, "WEAPON_PISTOL_VOLCANIC");
-  size_t revolverTests = 0;
-  for (const sim::NativeCall& call : trace()) {
-    revolverTests += call.hash == n::kIsWeaponRevolver;
-  }
-  EXPECT_EQ(revolverTests, 0u);
+  rearmPed(kPed, "WEAPON_REVOLVER_LEMAT");
+  Trace expected = opening("WEAPON_REVOLVER_LEMAT")
+                       .append(grant("WEAPON_REVOLVER_LEMAT", 2, 0, 1, 0.1f))
+                       .append(equip("WEAPON_REVOLVER_LEMAT"))
+                       .hashThen("WEAPON_REVOLVER_LEMAT", n::kIsWeaponPistol)
+                       .call(n::kSetAllowDualWield, {kPed, 1});
+  EXPECT_EQ(trace(), expected.calls()) << "no revolver test after the pistol test's yes";
 }
 
 }  // namespace
