@@ -126,11 +126,13 @@ uint64_t Game::census(const NativeCall& call) {
 }
 
 uint64_t Game::classTest(uint64_t test, uint32_t weapon) {
-  const std::string_view name = knownWeapon(weapon);
-  if (auto forced = world_.classTestOverride(test, name)) {
+  const GameWeapon* known = findWeapon(weapon);
+  if (known == nullptr) {
+    noteUnknown(weapon);
+  }
+  if (auto forced = world_.classTestOverride(test, known ? known->name : std::string_view())) {
     return *forced;
   }
-  const GameWeapon* known = findWeapon(weapon);
   return known && classTestAccepts(test, known->group) ? 1 : 0;
 }
 
