@@ -7,6 +7,10 @@
 
 namespace native {
 
+// The game's hash of a name.
+// (const char* string) -> Hash
+inline constexpr uint64_t kGetHashKey = 0xfd340785adf8cfb7;
+
 // The on-screen message of the toggle, through the game's objective line.
 // (const char* text)
 inline constexpr uint64_t kUilogSetCachedObjective = 0xfa233f8fe190514c;
