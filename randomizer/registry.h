@@ -15,8 +15,12 @@ extern std::map<int32_t, uint32_t> PedRegistry;
 
 // Whether the ped has been dealt with. A handle seen for the first time
 // enters the registry as 0, not handled: the registry holds every handle
-// ever looked up.
-bool isPedHandled(int32_t ped);
+// ever looked up. Inline: it runs for every census entry of every pass.
+inline bool isPedHandled(int32_t ped) {
+  return PedRegistry.try_emplace(ped, 0).first->second != 0;
+}
 
 // Marks the ped handled, for good, with the hash of its main weapon (never 0).
-void recordPed(int32_t ped, uint32_t weaponHash);
+inline void recordPed(int32_t ped, uint32_t weaponHash) {
+  PedRegistry[ped] = weaponHash;
+}

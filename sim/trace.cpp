@@ -9,9 +9,10 @@ namespace sim {
 
 namespace {
 
-std::string hex(uint64_t value) {
+// At least `digits` hex digits.
+std::string hex(uint64_t value, int digits = 1) {
   char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "0x%llx", static_cast<unsigned long long>(value));
+  std::snprintf(buffer, sizeof buffer, "0x%0*llx", digits, static_cast<unsigned long long>(value));
   return buffer;
 }
 
@@ -25,12 +26,7 @@ std::string argument(uint64_t value) {
 
 std::string nativeName(uint64_t hash) {
   const NativeInfo* native = findNative(hash);
-  if (native == nullptr) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "0x%016llx", static_cast<unsigned long long>(hash));
-    return buffer;
-  }
-  return std::string(native->name);
+  return native ? std::string(native->name) : hex(hash, 16);
 }
 
 bool takesText(uint64_t hash) {
