@@ -6,11 +6,13 @@ add_library(sim STATIC
   sim/demo_session.cpp
   sim/game.cpp
   sim/game_rules.cpp
+  sim/known_differences.cpp
   sim/name_hash.cpp
   sim/script_fiber.cpp
   sim/scene.cpp
   sim/script_host.cpp
   sim/trace.cpp
+  sim/weapon_ammo.cpp
   sim/weapon_table.cpp
   sim/world.cpp
 )

@@ -96,12 +96,14 @@ add_library(ScriptHookRDR2 SHARED
   sim/demo_session.cpp
   sim/game.cpp
   sim/game_rules.cpp
+  sim/known_differences.cpp
   sim/name_hash.cpp
   sim/plugin_win32.cpp
   sim/scene.cpp
   sim/script_fiber_win32.cpp
   sim/script_host.cpp
   sim/trace.cpp
+  sim/weapon_ammo.cpp
   sim/weapon_table.cpp
   sim/world.cpp
   sim/ScriptHookRDR2_standin.def

@@ -32,8 +32,10 @@ inline constexpr uint64_t kGetPedNearbyPeds = 0x23f8f5fc7e8c4a6b;
 inline constexpr uint64_t kIsPedAPlayer = 0x12534c348c6cb68b;
 // (Ped ped) -> Hash: the relationship group the ped is in now
 inline constexpr uint64_t kGetPedRelationshipGroupHash = 0x7dbdd04862d95f04;
-// (Ped ped, int value)
+// (Ped ped, int value): the cap only; the health stays where it was.
 inline constexpr uint64_t kSetPedMaxHealth = 0xf5f6378c4f3419d3;
+// (Entity entity, int healthAmount, Entity entityKilledBy)
+inline constexpr uint64_t kSetEntityHealth = 0xac2767ed8bdfab15;
 // (Ped ped, int amount)
 inline constexpr uint64_t kAddArmourToPed = 0x5ba652a0cd14df2f;
 // (Ped ped) -> BOOL

@@ -8,8 +8,10 @@ namespace {
 
 constexpr char kGangGroup[] = "REL_GANG_DUTCHS";
 constexpr char kAllyGroup[] = "REL_PLAYER_ALLY";
-// Both the new maximum health and the armour added.
+// The new maximum health, the health itself, and the armour added.
 constexpr int32_t kAllyHealth = 500;
+// SET_ENTITY_HEALTH's entityKilledBy: nobody, as the game's scripts pass it.
+constexpr int32_t kNoKiller = 0;
 // Every bit of IS_PED_ARMED's weapon-type mask: armed with anything.
 constexpr int32_t kArmedTypeMask = 7;
 
@@ -36,8 +38,11 @@ int32_t countListedWeapons(int32_t ped) {
 
 }  // namespace
 
+// Raising the cap leaves the health where it was, so the health is set right
+// after it, on the same ped, as the game's own scripts do.
 void reinforceAlly(int32_t ped) {
   callNative(native::kSetPedMaxHealth, ped, kAllyHealth);
+  callNative(native::kSetEntityHealth, ped, kAllyHealth, kNoKiller);
   callNative(native::kAddArmourToPed, ped, kAllyHealth);
 }
 

@@ -18,5 +18,5 @@ enum class EligibilityVerdict {
 // carries, and the game's armed test only if none.
 EligibilityVerdict checkEligibility(int32_t ped);
 
-// Both reinforcement calls, each with 500.
+// Maximum health 500, then health 500, then 500 armour added.
 void reinforceAlly(int32_t ped);

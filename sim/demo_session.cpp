@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <map>
+
 #include "sim/keys.h"
+#include "sim/known_differences.h"
 #include "sim/scene.h"
 
 namespace sim {
@@ -28,9 +31,26 @@ std::string firstRearm(const Game& game) {
            !(trace[begin].hash == natives::kIsPedAPlayer && trace[begin].args[0] == ped)) {
       --begin;
     }
-    return describeCalls(trace, begin, end + 1, game.unknownNames());
+    return describeCalls(trace, begin, end + 1, game.notes());
   }
   return {};
+}
+
+// What the game did not do as asked, each kind of call once, with how often.
+void printNotes(const Game& game) {
+  if (game.unknownNames().empty()) {
+    std::printf("\nEvery weapon and ammunition name sent is one the game has.\n");
+  }
+  std::map<std::string, int> counts;
+  for (const GameNote& note : game.notes()) {
+    ++counts[note.explain()];
+  }
+  if (!counts.empty()) {
+    std::printf("\nCalls the game took without doing what was asked:\n");
+  }
+  for (const auto& [what, count] : counts) {
+    std::printf("  %3d x %s\n", count, what.c_str());
+  }
 }
 
 }  // namespace
@@ -70,18 +90,15 @@ int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool 
   std::printf("\nAfter %d ticks (%llu game calls):\n\n%s", kTicks,
               static_cast<unsigned long long>(game.callCount()),
               describePeds(world, scene).c_str());
-  if (game.unknownNames().empty()) {
-    std::printf("\nEvery weapon and ammunition name sent is one the game has.\n");
-  }
-  for (const UnknownName& name : game.unknownNames()) {
-    std::printf("\nThe game has no %s (passed to %s): it did nothing.\n",
-                name.name.empty() ? "such name" : name.name.c_str(),
-                nativeName(name.native).c_str());
-  }
+  printNotes(game);
   if (showTrace) {
     std::printf("\nThe game calls of the first rearming, in order:\n\n%s",
                 firstRearm(game).c_str());
   }
+  std::printf(
+      "\nValues the plug-in passes that the game's own scripts never pass there (kept as the\n"
+      "plug-in is specified; what each does in the game is not known):\n%s",
+      describeKnownDifferences().c_str());
   std::fflush(stdout);
   if (!game.failure().empty()) {
     std::printf("\nSimulation fault: %s\n", game.failure().c_str());

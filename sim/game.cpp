@@ -23,6 +23,24 @@ bool insideGameCall() {
   return handlingCall;
 }
 
+void Game::clearTrace() {
+  trace_.clear();
+  std::erase_if(notes_, [](const GameNote& note) { return note.kind != NoteKind::UnknownName; });
+  for (GameNote& note : notes_) {
+    note.call = SIZE_MAX;
+  }
+}
+
+std::vector<GameNote> Game::unknownNames() const {
+  std::vector<GameNote> unknown;
+  for (const GameNote& note : notes_) {
+    if (note.kind == NoteKind::UnknownName) {
+      unknown.push_back(note);
+    }
+  }
+  return unknown;
+}
+
 void Game::nativeInit(uint64_t hash) {
   if (callOpen_) {
     fail("nativeInit(" + nativeName(hash) + ") inside the open call " + describe(pending_));

@@ -7,7 +7,10 @@
 // the real game), is recorded, marks the run as failed and raises
 // BadNativeCall into the script. A weapon or ammunition name the game does
 // not have is no fault: the game answers no and does nothing, as the real
-// one does, and the simulator notes it in unknownNames().
+// one does, and the simulator notes it (notes(), unknownNames()). So it does
+// with a weapon's hash where a native takes an ammunition type, or the other
+// way round, and with an ammunition type set for a weapon that does not
+// fire it.
 //
 // Called on the script's thread while the host waits, and read by the host
 // between ticks; the host's turn-taking orders the two.
@@ -44,13 +47,18 @@ class Game {
   const World& world() const { return world_; }
 
   const std::vector<NativeCall>& trace() const { return trace_; }
-  void clearTrace() { trace_.clear(); }
+  // Drops the trace, and the notes that only explain it: unknown names stay,
+  // without a position.
+  void clearTrace();
   // Off in benchmarks, so that only the plug-in's own work is measured.
   void setTraceRecording(bool on) { recordTrace_ = on; }
   uint64_t callCount() const { return callCount_; }
 
-  // Every weapon or ammunition hash the game had nothing for, in order.
-  const std::vector<UnknownName>& unknownNames() const { return unknownNames_; }
+  // Every call the game did not do as asked, in order, at its position in
+  // the trace. Only unknown names are kept while the trace is off.
+  const std::vector<GameNote>& notes() const { return notes_; }
+  // The notes of hashes the game has nothing for: faults of the plug-in's.
+  std::vector<GameNote> unknownNames() const;
 
   // Messages shown to the player, oldest first.
   const std::vector<std::string>& screenMessages() const { return screenMessages_; }
@@ -72,10 +80,14 @@ class Game {
   uint64_t isArmed(int32_t ped, uint32_t mask);
   void applyToPed(const NativeCall& call);
   // The name of a weapon or ammunition type the game has, or empty after
-  // noting the hash as unknown. The ammunition hash 0 (the empty name) is
-  // "no type": empty, and not noted.
+  // noting the hash as unknown or of the other kind. The ammunition hash 0
+  // (the empty name) is "no type": empty, and not noted.
   std::string_view knownWeapon(uint32_t hash);
   std::string_view knownAmmo(uint32_t hash);
+  // Whether the weapon fires the ammunition; noted when both are names the
+  // game has and it does not.
+  bool firedBy(std::string_view weapon, std::string_view ammo, uint32_t ammoHash);
+  void note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon = {});
   void noteUnknown(uint32_t hash);
 
   NativeCall pending_;
@@ -84,7 +96,7 @@ class Game {
   bool recordTrace_ = true;
   uint64_t callCount_ = 0;
   std::vector<NativeCall> trace_;
-  std::vector<UnknownName> unknownNames_;
+  std::vector<GameNote> notes_;
   World world_;
   std::string objectiveText_;
   bool objectiveDisplayed_ = false;

@@ -126,14 +126,11 @@ uint64_t Game::census(const NativeCall& call) {
 }
 
 uint64_t Game::classTest(uint64_t test, uint32_t weapon) {
-  const GameWeapon* known = findWeapon(weapon);
-  if (known == nullptr) {
-    noteUnknown(weapon);
-  }
-  if (auto forced = world_.classTestOverride(test, known ? known->name : std::string_view())) {
+  const std::string_view name = knownWeapon(weapon);
+  if (auto forced = world_.classTestOverride(test, name)) {
     return *forced;
   }
-  return known && classTestAccepts(test, known->group) ? 1 : 0;
+  return !name.empty() && classTestAccepts(test, findWeapon(weapon)->group) ? 1 : 0;
 }
 
 uint64_t Game::isCarrying(int32_t handle, uint32_t weapon) {
@@ -169,14 +166,26 @@ uint64_t Game::isArmed(int32_t handle, uint32_t mask) {
 }
 
 // Natives called for their effect. Names are checked even for a handle that
-// names no ped any more; a name the game does not have changes nothing.
+// names no ped any more; a name the game does not have, or a hash of the
+// wrong kind, changes nothing.
 void Game::applyToPed(const NativeCall& call) {
   const auto& args = call.args;
   Ped* ped = world_.findPed(asInt(args[0]));
   switch (call.hash) {
+    // Where the data is silent the simulator keeps the health at or below
+    // the cap: a lower cap lowers the health, and a health above the cap is
+    // cut to it. The game's own scripts set the cap first and the health
+    // right after (42 of the 48 SET_PED_MAX_HEALTH sites).
     case kSetPedMaxHealth:
+      if (ped) {
+        ped->maxHealth = asInt(args[1]);
+        ped->health = std::min(ped->health, ped->maxHealth);
+        ped->healthCapSet = true;
+      }
+      break;
+    case kSetEntityHealth:
       if (ped)
-        ped->maxHealth = asHash(args[1]);
+        ped->health = std::min(asInt(args[1]), ped->maxHealth);
       break;
     case kAddArmourToPed:
       if (ped)
@@ -186,13 +195,21 @@ void Game::applyToPed(const NativeCall& call) {
       if (ped)
         dropAt(*ped, asInt(args[2]));
       break;
-    // Its parameter is named a weapon hash, but the game's one call of it
-    // passes an ammunition type: either is a name the game has.
-    case kEnableAmmoTypeForPed:
-      if (!findWeapon(asHash(args[1])) && findAmmo(asHash(args[1])).empty()) {
-        noteUnknown(asHash(args[1]));
-      }
+    // Both take an ammunition type, whatever the first one's parameter is
+    // named: its one call in the game's scripts passes one, and so do all 51
+    // of its partner's.
+    case kEnableAmmoTypeForPed: {
+      const std::string_view ammo = knownAmmo(asHash(args[1]));
+      if (ped && !ammo.empty())
+        ped->enabledAmmo.emplace(ammo);
       break;
+    }
+    case kDisableAmmoTypeForPed: {
+      const std::string_view ammo = knownAmmo(asHash(args[1]));
+      if (ped && !ammo.empty())
+        ped->enabledAmmo.erase(std::string(ammo));
+      break;
+    }
     case kGiveWeaponToPed: {
       const std::string_view weapon = knownWeapon(asHash(args[1]));
       if (!ped || weapon.empty())
@@ -216,17 +233,25 @@ void Game::applyToPed(const NativeCall& call) {
       if (ped)
         ped->dualWieldAllowed = args[1] != 0;
       break;
-    case kEnableAmmoTypeForPedWeapon:
-      knownWeapon(asHash(args[1]));
-      knownAmmo(asHash(args[2]));
-      break;
-    case kSetAmmoTypeForPedWeapon: {
-      const bool weapon = !knownWeapon(asHash(args[1])).empty();
+    case kEnableAmmoTypeForPedWeapon: {
+      const std::string_view weapon = knownWeapon(asHash(args[1]));
       const std::string_view ammo = knownAmmo(asHash(args[2]));
-      if (ped && weapon && !ammo.empty())
-        ped->ammoType = ammo;
+      if (ped && firedBy(weapon, ammo, asHash(args[2])))
+        ped->enabledWeaponAmmo.emplace(weapon, ammo);
       break;
     }
+    case kSetAmmoTypeForPedWeapon: {
+      const std::string_view weapon = knownWeapon(asHash(args[1]));
+      const std::string_view ammo = knownAmmo(asHash(args[2]));
+      if (!ped || weapon.empty() || ammo.empty())
+        break;
+      ped->ammoTypeAsked = ammo;
+      if (firedBy(weapon, ammo, asHash(args[2])))
+        ped->firing[std::string(weapon)] = ammo;
+      break;
+    }
+    // The pouch takes any ammunition type the game has, fired by a weapon
+    // the ped carries or not.
     case kAddAmmoToPedByType: {
       const std::string_view ammo = knownAmmo(asHash(args[1]));
       if (ped && !ammo.empty())
@@ -251,32 +276,60 @@ void Game::applyToPed(const NativeCall& call) {
 }
 
 std::string_view Game::knownWeapon(uint32_t hash) {
-  const GameWeapon* weapon = findWeapon(hash);
-  if (weapon == nullptr) {
-    noteUnknown(hash);
-    return {};
+  if (const GameWeapon* weapon = findWeapon(hash)) {
+    return weapon->name;
   }
-  return weapon->name;
+  if (const std::string_view ammo = findAmmo(hash); !ammo.empty()) {
+    note(NoteKind::AmmoForWeapon, hash, ammo);
+  } else {
+    noteUnknown(hash);
+  }
+  return {};
 }
 
 std::string_view Game::knownAmmo(uint32_t hash) {
   if (hash == 0) {
     return {};
   }
-  const std::string_view ammo = findAmmo(hash);
-  if (ammo.empty()) {
+  if (const std::string_view ammo = findAmmo(hash); !ammo.empty()) {
+    return ammo;
+  }
+  if (const GameWeapon* weapon = findWeapon(hash)) {
+    note(NoteKind::WeaponForAmmo, hash, weapon->name);
+  } else {
     noteUnknown(hash);
   }
-  return ammo;
+  return {};
 }
 
+bool Game::firedBy(std::string_view weapon, std::string_view ammo, uint32_t ammoHash) {
+  if (weapon.empty() || ammo.empty()) {
+    return false;
+  }
+  if (weaponFires(weapon, ammo)) {
+    return true;
+  }
+  note(NoteKind::NotFired, ammoHash, ammo, weapon);
+  return false;
+}
+
+// Not the plug-in's fault: kept only while the trace is, whose positions it
+// names, so that long runs do not grow.
+void Game::note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon) {
+  if (recordTrace_) {
+    notes_.push_back({kind, trace_.size() - 1, pending_.hash, hash, std::string(name), weapon});
+  }
+}
+
+// A fault of the plug-in's: always kept.
 void Game::noteUnknown(uint32_t hash) {
   if (!recordTrace_) {
-    unknownNames_.push_back({SIZE_MAX, pending_.hash, hash, {}});
+    notes_.push_back({NoteKind::UnknownName, SIZE_MAX, pending_.hash, hash, {}});
     return;
   }
   const size_t call = trace_.size() - 1;
-  unknownNames_.push_back({call, pending_.hash, hash, hashedName(trace_, call, hash)});
+  notes_.push_back(
+      {NoteKind::UnknownName, call, pending_.hash, hash, hashedName(trace_, call, hash)});
 }
 
 }  // namespace sim

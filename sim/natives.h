@@ -26,6 +26,7 @@ struct NativeInfo {
 };
 
 inline constexpr NativeInfo kNativeTable[] = {
+    {0xac2767ed8bdfab15, "ENTITY::SET_ENTITY_HEALTH", 3},
     {0xfd340785adf8cfb7, "MISC::GET_HASH_KEY", 1, Address::Text, 0},
     {0x5ba652a0cd14df2f, "PED::ADD_ARMOUR_TO_PED", 2},
     {0x23f8f5fc7e8c4a6b, "PED::GET_PED_NEARBY_PEDS", 4, Address::Buffer, 1},
@@ -57,6 +58,7 @@ inline constexpr NativeInfo kNativeTable[] = {
     {0x106a811c6d3035f3, "WEAPON::_ADD_AMMO_TO_PED_BY_TYPE", 4},
     {0x3b7b7908b7adfb4b, "WEAPON::_ENABLE_AMMO_TYPE_FOR_PED", 2},
     {0x23fb9faca28779c1, "WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON", 3},
+    {0xaa5a52204e077883, "WEAPON::_DISABLE_AMMO_TYPE_FOR_PED", 2},
     {0x6ad66548840472e5, "WEAPON::_IS_WEAPON_SNIPER", 1},
     {0x83b8d50eb9446bba, "WEAPON::_SET_ALLOW_DUAL_WIELD", 2},
     {0xcc9c4393523833e2, "WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON", 3},
@@ -85,6 +87,7 @@ consteval uint64_t nativeHash(std::string_view name) {
 
 // Short names for the code that dispatches and checks calls.
 namespace natives {
+inline constexpr uint64_t kSetEntityHealth = nativeHash("ENTITY::SET_ENTITY_HEALTH");
 inline constexpr uint64_t kGetHashKey = nativeHash("MISC::GET_HASH_KEY");
 inline constexpr uint64_t kAddArmourToPed = nativeHash("PED::ADD_ARMOUR_TO_PED");
 inline constexpr uint64_t kGetPedNearbyPeds = nativeHash("PED::GET_PED_NEARBY_PEDS");
@@ -120,6 +123,7 @@ inline constexpr uint64_t kMakePedDropWeapon = nativeHash("WEAPON::MAKE_PED_DROP
 inline constexpr uint64_t kSetCurrentPedWeapon = nativeHash("WEAPON::SET_CURRENT_PED_WEAPON");
 inline constexpr uint64_t kSetPedAmmoByType = nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE");
 inline constexpr uint64_t kAddAmmoToPedByType = nativeHash("WEAPON::_ADD_AMMO_TO_PED_BY_TYPE");
+inline constexpr uint64_t kDisableAmmoTypeForPed = nativeHash("WEAPON::_DISABLE_AMMO_TYPE_FOR_PED");
 inline constexpr uint64_t kEnableAmmoTypeForPed = nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED");
 inline constexpr uint64_t kEnableAmmoTypeForPedWeapon =
     nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON");

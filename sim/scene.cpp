@@ -9,59 +9,104 @@ std::vector<SceneEntry> defaultScene() {
       {{.handle = 101,
         .label = "Javier, of Dutch's gang",
         .group = "REL_GANG_DUTCHS",
-        .carried = {"WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_KNIFE_JAVIER"}},
+        .carried = {"WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_KNIFE_JAVIER"},
+        .health = 200,
+        .maxHealth = 250},
        1,
        0},
       {{.handle = 102,
         .label = "Charles, of Dutch's gang",
         .group = "REL_GANG_DUTCHS",
-        .carried = {"WEAPON_BOW_CHARLES"}},
+        .carried = {"WEAPON_BOW_CHARLES"},
+        .health = 250,
+        .maxHealth = 250},
        1,
        0},
       {{.handle = 103,
         .label = "Camp ally",
         .group = "REL_PLAYER_ALLY",
-        .carried = {"WEAPON_REPEATER_CARBINE"}},
+        .carried = {"WEAPON_REPEATER_CARBINE"},
+        .health = 150,
+        .maxHealth = 150},
        40,
        0},
       {{.handle = 104,
         .label = "Sheriff",
         .group = "REL_COP",
-        .carried = {"WEAPON_REPEATER_WINCHESTER", "WEAPON_REVOLVER_SCHOFIELD"}},
+        .carried = {"WEAPON_REPEATER_WINCHESTER", "WEAPON_REVOLVER_SCHOFIELD"},
+        .health = 200,
+        .maxHealth = 200},
        1,
        150},
-      {{.handle = 105, .label = "Deputy", .group = "REL_COP", .carried = {"WEAPON_SHOTGUN_PUMP"}},
+      {{.handle = 105,
+        .label = "Deputy",
+        .group = "REL_COP",
+        .carried = {"WEAPON_SHOTGUN_PUMP"},
+        .health = 150,
+        .maxHealth = 150},
        60,
        0},
       {{.handle = 106,
         .label = "Gunslinger in town",
         .group = "REL_CIV",
-        .carried = {"WEAPON_PISTOL_VOLCANIC"}},
+        .carried = {"WEAPON_PISTOL_VOLCANIC"},
+        .health = 120,
+        .maxHealth = 150},
        1,
        0},
       {{.handle = 107,
         .label = "Farmer with a shotgun",
         .group = "REL_CIV",
-        .carried = {"WEAPON_SHOTGUN_DOUBLEBARREL"}},
+        .carried = {"WEAPON_SHOTGUN_DOUBLEBARREL"},
+        .health = 100,
+        .maxHealth = 100},
        90,
        200},
       {{.handle = 108,
         .label = "Bounty hunter with dynamite",
         .group = "REL_CIV",
-        .carried = {"WEAPON_THROWN_DYNAMITE"}},
+        .carried = {"WEAPON_THROWN_DYNAMITE"},
+        .health = 180,
+        .maxHealth = 200},
        120,
        0},
-      {{.handle = 109, .label = "Shopkeeper, unarmed", .group = "REL_CIV"}, 1, 0},
-      {{.handle = 110, .label = "Drunk, unarmed", .group = "REL_CIV"}, 30, 80},
-      {{.handle = 111, .label = "Horse", .human = false, .group = "REL_ANIMAL"}, 1, 0},
-      {{.handle = 112, .label = "Dog, the camp's", .human = false, .group = "REL_PLAYER_ALLY"},
+      {{.handle = 109,
+        .label = "Shopkeeper, unarmed",
+        .group = "REL_CIV",
+        .health = 100,
+        .maxHealth = 100},
+       1,
+       0},
+      {{.handle = 110,
+        .label = "Drunk, unarmed",
+        .group = "REL_CIV",
+        .health = 60,
+        .maxHealth = 100},
+       30,
+       80},
+      {{.handle = 111,
+        .label = "Horse",
+        .human = false,
+        .group = "REL_ANIMAL",
+        .health = 400,
+        .maxHealth = 400},
+       1,
+       0},
+      {{.handle = 112,
+        .label = "Dog, the camp's",
+        .human = false,
+        .group = "REL_PLAYER_ALLY",
+        .health = 80,
+        .maxHealth = 100},
        20,
        0},
       {{.handle = 113,
         .label = "Another player",
         .isPlayer = true,
         .group = "REL_PLAYER",
-        .carried = {"WEAPON_RIFLE_SPRINGFIELD"}},
+        .carried = {"WEAPON_RIFLE_SPRINGFIELD"},
+        .health = 150,
+        .maxHealth = 150},
        1,
        0},
   };
@@ -107,12 +152,28 @@ const char* note(const Ped& ped) {
   return ped.wasReinforced() ? "reinforced, rearmed" : "rearmed";
 }
 
-// Maximum health and armour, where the plug-in changed them.
-std::string toughness(const Ped& ped) {
-  if (!ped.wasReinforced()) {
+// Health before and after the session, and the cap after it.
+std::string health(const Ped& before, const Ped& after) {
+  return std::to_string(before.health) + " -> " + std::to_string(after.health) + " (" +
+         std::to_string(after.maxHealth) + ")";
+}
+
+std::string armour(const Ped& ped) {
+  return ped.armour == 0 ? "-" : "+" + std::to_string(ped.armour);
+}
+
+// What the ped fires with its main weapon, and the type the plug-in asked
+// for where the game did not take it.
+std::string firedAmmo(const Ped& ped) {
+  if (!ped.wasRearmed()) {
     return "-";
   }
-  return std::to_string(ped.maxHealth) + ", +" + std::to_string(ped.armour);
+  const std::string fired(ped.firedAmmo(ped.mainWeapon));
+  std::string text = fired.empty() ? "-" : shortened(fired, "AMMO_");
+  if (!ped.ammoTypeAsked.empty() && ped.ammoTypeAsked != fired) {
+    text += " (asked " + shortened(ped.ammoTypeAsked, "AMMO_") + ")";
+  }
+  return text;
 }
 
 std::string orDash(const std::string& text) {
@@ -124,9 +185,9 @@ std::string orDash(const std::string& text) {
 std::string describePeds(const World& world, const std::vector<SceneEntry>& scene) {
   std::string table;
   char line[512];
-  const char* format = "%-28s %-40s %-14s %-22s %-36s %-28s %s\n";
-  std::snprintf(line, sizeof line, format, "ped", "carried before", "health, armour", "main weapon",
-                "off hand", "ammunition", "");
+  const char* format = "%-28s %-40s %-17s %-7s %-22s %-36s %-34s %s\n";
+  std::snprintf(line, sizeof line, format, "ped", "carried before", "health (cap)", "armour",
+                "main weapon", "off hand", "fires with it", "");
   table += line;
   for (const SceneEntry& entry : scene) {
     const Ped& ped = world.peds().at(entry.ped.handle);
@@ -134,13 +195,11 @@ std::string describePeds(const World& world, const std::vector<SceneEntry>& scen
     for (const std::string& weapon : entry.ped.carried) {
       before.push_back(shortened(weapon, "WEAPON_"));
     }
-    std::string ammo = "-";
-    if (ped.wasRearmed()) {
-      ammo = ped.ammoType.empty() ? "(none for its class)" : shortened(ped.ammoType, "AMMO_");
-    }
     std::snprintf(line, sizeof line, format, ped.label.c_str(), joined(before).c_str(),
-                  toughness(ped).c_str(), orDash(shortened(ped.mainWeapon, "WEAPON_")).c_str(),
-                  orDash(shortened(ped.offHandWeapon, "WEAPON_")).c_str(), ammo.c_str(), note(ped));
+                  health(entry.ped, ped).c_str(), armour(ped).c_str(),
+                  orDash(shortened(ped.mainWeapon, "WEAPON_")).c_str(),
+                  orDash(shortened(ped.offHandWeapon, "WEAPON_")).c_str(), firedAmmo(ped).c_str(),
+                  note(ped));
     table += line;
   }
   return table;

@@ -56,15 +56,31 @@ std::string hashedName(std::span<const NativeCall> trace, size_t before, uint32_
   return {};
 }
 
+std::string GameNote::explain() const {
+  const std::string shown = name.empty() ? hex(hash) : name;
+  switch (kind) {
+    case NoteKind::UnknownName:
+      return "the game has no " + shown + ": it answers no and does nothing";
+    case NoteKind::WeaponForAmmo:
+      return shown + " is a weapon, and " + nativeName(native) +
+             " takes an ammunition type: the game does nothing";
+    case NoteKind::AmmoForWeapon:
+      return shown + " is an ammunition type, and " + nativeName(native) +
+             " takes a weapon: the game does nothing";
+    case NoteKind::NotFired:
+      return std::string(weapon) + " does not fire " + shown + ": the game does nothing";
+  }
+  return shown;
+}
+
 std::string describeCalls(std::span<const NativeCall> trace, size_t from, size_t to,
-                          std::span<const UnknownName> unknown) {
+                          std::span<const GameNote> notes) {
   std::string text;
   for (size_t i = from; i < to && i < trace.size(); ++i) {
     text += describe(trace[i]) + "\n";
-    for (const UnknownName& name : unknown) {
-      if (name.call == i) {
-        text += "    ^ the game has no " + (name.name.empty() ? hex(name.hash) : name.name) +
-                ": it answers no and does nothing\n";
+    for (const GameNote& note : notes) {
+      if (note.call == i) {
+        text += "    ^ " + note.explain() + "\n";
       }
     }
   }

@@ -18,19 +18,32 @@ namespace sim {
 // pointed to, for the natives that take a name or a message.
 struct NativeCall {
   uint64_t hash = 0;
-  std::vector<uint64_t> args;
-  std::string text;
+  std::vector<uint64_t> args{};
+  std::string text{};
 
   bool operator==(const NativeCall&) const = default;
 };
 
-// A weapon or ammunition hash the game has nothing for. The real game
-// answers no to such a hash and does nothing with it; the simulator notes it.
-struct UnknownName {
-  size_t call;       // position of the call in the trace
-  uint64_t native;   // the native it was passed to
-  uint32_t hash;     // the hash itself
-  std::string name;  // the text the plug-in hashed to get it, if the trace shows it
+// A call the game took without doing what the plug-in asked, and why. The
+// real game says nothing in these cases; the simulator notes them.
+enum class NoteKind {
+  UnknownName,    // a weapon or ammunition hash the game has nothing for
+  WeaponForAmmo,  // a weapon's hash where the native takes an ammunition type
+  AmmoForWeapon,  // an ammunition type's hash where the native takes a weapon
+  NotFired,       // an ammunition type the weapon does not fire
+};
+
+struct GameNote {
+  NoteKind kind;
+  size_t call;                // position of the call in the trace, SIZE_MAX when not recorded
+  uint64_t native;            // the native it was passed to
+  uint32_t hash;              // the hash itself
+  std::string name;           // its name: the game's, or for an unknown hash the text the
+                              // plug-in hashed to get it, if the trace shows it
+  std::string_view weapon{};  // NotFired: the weapon that does not fire it
+
+  // One line on what the game did instead.
+  std::string explain() const;
 };
 
 // The native's name (NAMESPACE::NAME), or its hash in hex.
@@ -42,9 +55,9 @@ std::string describe(const NativeCall& call);
 // The text whose game hash is `hash`, found in the name-hash calls of the
 // trace before position `before`; empty when there is none.
 std::string hashedName(std::span<const NativeCall> trace, size_t before, uint32_t hash);
-// Calls [from, to) of the trace, one per line; a call that named something
-// the game does not have is followed by a line that says so.
+// Calls [from, to) of the trace, one per line; a call the game did not do as
+// asked is followed by a line that says why.
 std::string describeCalls(std::span<const NativeCall> trace, size_t from, size_t to,
-                          std::span<const UnknownName> unknown);
+                          std::span<const GameNote> notes);
 
 }  // namespace sim

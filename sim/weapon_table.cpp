@@ -1,6 +1,8 @@
 #include "sim/weapon_table.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "sim/name_hash.h"
 #include "sim/natives.h"
@@ -250,7 +252,39 @@ const std::unordered_map<uint32_t, std::string_view>& ammoIndex() {
   return index;
 }
 
+// Each gun and bow with the types it fires, in the data's order.
+const std::unordered_map<std::string_view, std::vector<std::string_view>>& firedAmmoIndex() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::vector<std::string_view>> byWeapon;
+    for (const WeaponAmmo& pair : weaponAmmoPairs()) {
+      byWeapon[pair.weapon].push_back(pair.ammo);
+    }
+    return byWeapon;
+  }();
+  return index;
+}
+
+constexpr std::string_view kEvidenceNames[] = {"weapon", "label", "class", "inferred"};
+
 }  // namespace
+
+std::string_view evidenceName(AmmoEvidence evidence) {
+  return kEvidenceNames[static_cast<size_t>(evidence)];
+}
+
+bool weaponFires(std::string_view weapon, std::string_view ammo) {
+  auto found = firedAmmoIndex().find(weapon);
+  if (found == firedAmmoIndex().end()) {
+    return false;
+  }
+  const auto& fired = found->second;
+  return std::find(fired.begin(), fired.end(), ammo) != fired.end();
+}
+
+std::string_view plainAmmo(std::string_view weapon) {
+  auto found = firedAmmoIndex().find(weapon);
+  return found == firedAmmoIndex().end() ? std::string_view() : found->second.front();
+}
 
 std::span<const GameWeapon> gameWeapons() {
   return kWeapons;
@@ -274,7 +308,9 @@ std::string_view findAmmo(uint32_t hash) {
   return found == ammoIndex().end() ? std::string_view() : found->second;
 }
 
-// Each class test answers from the weapon's group. Two choices where the
+// Each class test answers from the weapon's group. Sniper rifles answer the
+// rifle test too: the game's scripts write IS_WEAPON_RIFLE(w) &&
+// !_IS_WEAPON_SNIPER(w) (long_update.c:65365). Two choices where the
 // published data leaves the game's answer open:
 // - Bows count as guns. IS_WEAPON_A_GUN is true for weapons with the Gun
 //   flag, and the game's own scripts write IS_WEAPON_A_GUN(w) &&
@@ -299,7 +335,7 @@ bool classTestAccepts(uint64_t test, WeaponGroup group) {
     case kIsWeaponRepeater:
       return group == Repeater;
     case kIsWeaponRifle:
-      return group == Rifle;
+      return group == Rifle || group == Sniper;
     case kIsWeaponShotgun:
       return group == Shotgun;
     case kIsWeaponSniper:

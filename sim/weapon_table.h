@@ -1,7 +1,8 @@
 // The game's weapons and ammunition types as the simulator knows them: the
-// 126 weapons with their weapon group, the 77 ammunition types, the name
-// behind a game hash, and how the game's class tests and armed test answer
-// from a weapon's group. Written from sim/data/ (sources there).
+// 126 weapons with their weapon group, the 77 ammunition types, which
+// ammunition each gun and bow fires, the name behind a game hash, and how the
+// game's class tests and armed test answer from a weapon's group. Written
+// from sim/data/ (sources there).
 //
 // Constant data, built on first use: safe to read from any thread.
 #pragma once
@@ -35,7 +36,22 @@ struct GameWeapon {
   WeaponGroup group;
 };
 
+// How sure the research is that a weapon fires an ammunition type: a script
+// names the two together, the ammunition's label names the weapon, the game
+// pairs them by weapon class, or only their names suggest it.
+enum class AmmoEvidence { Weapon, Label, Class, Inferred };
+
+struct WeaponAmmo {
+  std::string_view weapon;
+  std::string_view ammo;
+  AmmoEvidence evidence;
+};
+
 std::span<const GameWeapon> gameWeapons();
+// sim/data/weapon-ammo.tsv, in its order (weapon_ammo.cpp).
+std::span<const WeaponAmmo> weaponAmmoPairs();
+// The evidence as the data writes it: "weapon", "label", "class", "inferred".
+std::string_view evidenceName(AmmoEvidence evidence);
 std::span<const std::string_view> gameAmmoTypes();
 // The group as the game's data writes it: "group_revolver", ..., "none".
 std::string_view groupName(WeaponGroup group);
@@ -44,6 +60,16 @@ std::string_view groupName(WeaponGroup group);
 const GameWeapon* findWeapon(uint32_t hash);
 // The ammunition name behind a game hash, or empty when the game has none.
 std::string_view findAmmo(uint32_t hash);
+
+// Whether the weapon fires the ammunition type. Every level of evidence
+// counts: "class" rows are the only word on most weapons, and "inferred"
+// ones the only word on the Elephant rifle's cartridges.
+bool weaponFires(std::string_view weapon, std::string_view ammo);
+// The type a weapon fires when a ped is given it: the first the data lists
+// for it, which is its plain type (AMMO_REVOLVER, AMMO_22, AMMO_ARROW: the
+// rows are sorted and the plain name sorts first). Empty for a weapon that
+// fires none, such as a thrown or melee weapon.
+std::string_view plainAmmo(std::string_view weapon);
 
 // Whether the game's class test `test` says yes for a weapon of `group`;
 // false for a hash that is not a class test.

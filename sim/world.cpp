@@ -1,8 +1,14 @@
 #include "sim/world.h"
 
 #include "sim/name_hash.h"
+#include "sim/weapon_table.h"
 
 namespace sim {
+
+std::string_view Ped::firedAmmo(std::string_view weapon) const {
+  auto changed = firing.find(weapon);
+  return changed != firing.end() ? std::string_view(changed->second) : plainAmmo(weapon);
+}
 
 Ped& World::addPed(Ped ped) {
   const int32_t handle = ped.handle;

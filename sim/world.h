@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,13 +21,17 @@ struct Ped {
   std::string group{};                    // relationship group name, "" for none
   std::vector<std::string> carried{};     // weapons carried, granted ones added
   std::map<int32_t, std::string> held{};  // what sits at each attach point
+  // SET_PED_MAX_HEALTH sets the cap and SET_ENTITY_HEALTH the health; the
+  // health never stands above the cap.
+  int32_t health = 100;
+  int32_t maxHealth = 100;
 
   // Answers forced for unusual paths; otherwise the game works them out.
   std::optional<uint32_t> armedAnswer{};
   std::map<std::string, uint32_t, std::less<>> hasWeaponAnswers{};  // by weapon name
 
   // What the plug-in did, as the game applied it.
-  uint32_t maxHealth = 0;                   // set by SET_PED_MAX_HEALTH; 0 keeps the model's own
+  bool healthCapSet = false;                // SET_PED_MAX_HEALTH was called
   uint32_t armour = 0;                      // added by ADD_ARMOUR_TO_PED
   std::vector<int32_t> attachPointCalls{};  // MAKE_PED_DROP_WEAPON, in order
   std::vector<std::string> dropped{};       // what those calls dropped
@@ -35,13 +40,21 @@ struct Ped {
   std::string offHandWeapon{};              // granted at the off hand
   std::string currentWeapon{};              // equipped
   bool dualWieldAllowed = false;
-  std::string ammoType{};                               // chosen for the main weapon
-  std::map<std::string, uint32_t, std::less<>> ammo{};  // ammunition name to amount
+  // The type last asked for with _SET_AMMO_TYPE_FOR_PED_WEAPON, whether or
+  // not the weapon fires it.
+  std::string ammoTypeAsked{};
+  // The type each weapon fires, where a call changed it from its plain type.
+  std::map<std::string, std::string, std::less<>> firing{};
+  std::set<std::string, std::less<>> enabledAmmo{};                   // _ENABLE_AMMO_TYPE_FOR_PED
+  std::set<std::pair<std::string, std::string>> enabledWeaponAmmo{};  // and _FOR_PED_WEAPON
+  std::map<std::string, uint32_t, std::less<>> ammo{};  // the pouch: ammunition name to amount
   std::map<int32_t, bool> combatAttributes{};           // as set by SET_PED_COMBAT_ATTRIBUTES
   int combatAttributeChanges = 0;
 
   bool wasRearmed() const { return !granted.empty(); }
-  bool wasReinforced() const { return maxHealth != 0 || armour != 0; }
+  bool wasReinforced() const { return healthCapSet || armour != 0; }
+  // The ammunition the ped fires with a weapon; empty for one that fires none.
+  std::string_view firedAmmo(std::string_view weapon) const;
   // Combat attribute 50, CA_CAN_CHARGE, is on unless switched off.
   bool canCharge() const {
     auto found = combatAttributes.find(kCanCharge);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "randomizer/ammo.h"
+#include "randomizer/weapons.h"
 #include "tests/draws.h"
 #include "tests/plugin_fixture.h"
 #include "tests/trace.h"
@@ -85,7 +86,7 @@ TEST_F(AmmoTest, EachClassGetsItsRowAtTheDrawnIndex) {
       const char* ammo = row.ammo[index];
       EXPECT_EQ(trace(), ammoCalls(row.weapon, ammo, 0, nullptr).calls()) << row.weapon << index;
       EXPECT_EQ(trace().size(), 37u);
-      EXPECT_EQ(ped.ammoType, ammo);
+      EXPECT_EQ(ped.ammoTypeAsked, ammo);
       EXPECT_EQ(ped.ammo.at(ammo), 100u) << "added 100, then set to 100";
       EXPECT_EQ(ped.combatAttributeChanges, 1);
     }
@@ -94,11 +95,11 @@ TEST_F(AmmoTest, EachClassGetsItsRowAtTheDrawnIndex) {
 
 TEST_F(AmmoTest, TheLastMatchingClassWins) {
   world().overrideClassTest(n::kIsWeaponPistol, "WEAPON_REVOLVER_NAVY", 1);
-  EXPECT_EQ(supply("WEAPON_REVOLVER_NAVY", 3).ammoType, "AMMO_PISTOL_HIGH_VELOCITY");
+  EXPECT_EQ(supply("WEAPON_REVOLVER_NAVY", 3).ammoTypeAsked, "AMMO_PISTOL_HIGH_VELOCITY");
   world().overrideClassTest(n::kIsWeaponBow, "WEAPON_SHOTGUN_PUMP", 1);
-  EXPECT_EQ(supply("WEAPON_SHOTGUN_PUMP", 1).ammoType, "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY");
+  EXPECT_EQ(supply("WEAPON_SHOTGUN_PUMP", 1).ammoTypeAsked, "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY");
   world().overrideClassTest(n::kIsWeaponShotgun, "WEAPON_BOW", 7);  // any non-zero answer is yes
-  EXPECT_EQ(supply("WEAPON_BOW", 2).ammoType, "AMMO_SHOTGUN_SLUG");
+  EXPECT_EQ(supply("WEAPON_BOW", 2).ammoTypeAsked, "AMMO_SHOTGUN_SLUG");
 }
 
 TEST_F(AmmoTest, AWeaponOfNoClassGetsTheEmptyAmmunitionName) {
@@ -126,6 +127,35 @@ TEST_F(AmmoTest, FiveWeaponsGetTheirSpecialAmmunition) {
     EXPECT_EQ(trace(), ammoCalls(pair.weapon, pair.classAmmo, k, pair.specialAmmo).calls()) << k;
     EXPECT_EQ(trace().size(), static_cast<size_t>(29 + 2 * k));
     EXPECT_EQ(ped.ammo.at(pair.specialAmmo), 100u);
+  }
+}
+
+// The game sets only an ammunition type that the weapon fires. The Varmint
+// rifle answers the rifle test, so it is sent a rifle row's type, which it
+// does not fire: it keeps firing its own AMMO_22, and the rifle cartridges
+// only fill the pouch. A Springfield takes the same types.
+TEST_F(AmmoTest, TheVarmintRifleFiresItsOwnCartridgesWhateverTheRifleRowSends) {
+  const char* rifleRow[] = {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_EXPRESS_EXPLOSIVE",
+                            "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"};
+  for (int32_t index = 0; index < 5; ++index) {
+    for (const char* weapon : {"WEAPON_RIFLE_VARMINT", "WEAPON_RIFLE_SPRINGFIELD"}) {
+      host.game().clearTrace();
+      world().addPed({.handle = kPed, .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
+      queueDraws(host, {{3, 0}, {5, index}});
+      rearmPed(kPed, weapon);
+      supplyAmmo(kPed, weapon);
+      const sim::Ped& ped = *world().findPed(kPed);
+      const bool varmint = std::string(weapon) == "WEAPON_RIFLE_VARMINT";
+      EXPECT_EQ(ped.ammoTypeAsked, rifleRow[index]) << weapon;
+      EXPECT_EQ(ped.firedAmmo(weapon), varmint ? "AMMO_22" : rifleRow[index]) << weapon;
+      EXPECT_EQ(ped.ammo.at(rifleRow[index]), 100u) << weapon;
+      EXPECT_EQ(ped.ammo.contains("AMMO_22"), varmint) << weapon;
+      size_t notFired = 0;
+      for (const sim::GameNote& note : host.game().notes()) {
+        notFired += note.kind == sim::NoteKind::NotFired;
+      }
+      EXPECT_EQ(notFired, varmint ? 2u : 0u) << "enabling and setting the type do nothing";
+    }
   }
 }
 

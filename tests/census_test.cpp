@@ -74,6 +74,7 @@ TEST_F(CensusTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
       .call(n::kGetPedRelationshipGroupHash, {70})
       .hash("REL_PLAYER_ALLY")
       .call(n::kSetPedMaxHealth, {70, 500})
+      .call(n::kSetEntityHealth, {70, 500, 0})
       .call(n::kAddArmourToPed, {70, 500})
       .call(n::kIsPedHuman, {70})
       .hash("WEAPON_SHOTGUN_DOUBLEBARREL");
@@ -115,8 +116,8 @@ TEST_F(CensusTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
   host.runTicks(1, 16);
   const sim::Ped& rearmed = ped(90);
   EXPECT_EQ(rearmed.granted, std::vector<std::string>{"WEAPON_REPEATER_CARBINE"});
-  EXPECT_EQ(rearmed.ammoType, "AMMO_REPEATER_EXPRESS_EXPLOSIVE");
-  EXPECT_EQ(rearmed.maxHealth, 500u);
+  EXPECT_EQ(rearmed.ammoTypeAsked, "AMMO_REPEATER_EXPRESS_EXPLOSIVE");
+  EXPECT_EQ(rearmed.health, 500);
   EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
   EXPECT_EQ(host.secureRandomReads(), 4u) << "one draw per listing, two more for the rearming";
 
@@ -142,15 +143,16 @@ TEST_F(CensusTest, TheGangAndAnAllyAreReinforcedAndTheLancasterIsAWeaponOfTheGam
   host.runTicks(1, 16);
 
   for (int32_t handle : {90, 92}) {
-    EXPECT_EQ(ped(handle).maxHealth, 500u) << handle;
+    EXPECT_EQ(ped(handle).health, 500) << handle;
+    EXPECT_EQ(ped(handle).maxHealth, 500) << handle;
     EXPECT_EQ(ped(handle).armour, 500u) << handle;
     EXPECT_EQ(ped(handle).granted, std::vector<std::string>{"WEAPON_REPEATER_WINCHESTER"});
     EXPECT_EQ(ped(handle).currentWeapon, "WEAPON_REPEATER_WINCHESTER");
     EXPECT_FALSE(ped(handle).canCharge());
     EXPECT_EQ(PedRegistry.at(handle), H("WEAPON_REPEATER_WINCHESTER"));
   }
-  EXPECT_EQ(ped(90).ammoType, "AMMO_REPEATER");
-  EXPECT_EQ(ped(92).ammoType, "AMMO_REPEATER_EXPRESS");
+  EXPECT_EQ(ped(90).ammoTypeAsked, "AMMO_REPEATER");
+  EXPECT_EQ(ped(92).ammoTypeAsked, "AMMO_REPEATER_EXPRESS");
   EXPECT_EQ(countCalls(n::kGetPedRelationshipGroupHash), 3u)
       << "one for the gang, two for the ally";
   EXPECT_EQ(countCalls(n::kGetDefaultRelationshipGroupHash), 0u);
@@ -165,7 +167,7 @@ TEST_F(CensusTest, APistolOrRevolverRearmingDrawsFourTimes) {
   host.runTicks(1, 16);
   EXPECT_EQ(ped(91).mainWeapon, "WEAPON_PISTOL_MAUSER");
   EXPECT_EQ(ped(91).offHandWeapon, "WEAPON_REVOLVER_SCHOFIELD_DUALWIELD");
-  EXPECT_EQ(ped(91).ammoType, "AMMO_PISTOL");
+  EXPECT_EQ(ped(91).ammoTypeAsked, "AMMO_PISTOL");
   EXPECT_EQ(host.secureRandomReads(), 4u);
 }
 

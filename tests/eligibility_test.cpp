@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/native.h"
 #include "randomizer/catalogue.h"
 #include "randomizer/eligibility.h"
 #include "tests/plugin_fixture.h"
@@ -22,7 +23,9 @@ Trace groupChecks(const char* groupOfPed) {
   }
   if (std::string(groupOfPed) == "REL_GANG_DUTCHS" ||
       std::string(groupOfPed) == "REL_PLAYER_ALLY") {
-    trace.call(n::kSetPedMaxHealth, {kPed, 500}).call(n::kAddArmourToPed, {kPed, 500});
+    trace.call(n::kSetPedMaxHealth, {kPed, 500})
+        .call(n::kSetEntityHealth, {kPed, 500, 0})
+        .call(n::kAddArmourToPed, {kPed, 500});
   }
   return trace;
 }
@@ -39,7 +42,7 @@ TEST_F(EligibilityTest, APlayerIsSkippedWithoutAnotherQuestion) {
   world().addPed({.handle = kPed, .isPlayer = true, .group = "REL_GANG_DUTCHS"});
   EXPECT_EQ(checkEligibility(kPed), V::Skip);
   EXPECT_EQ(trace(), Trace().call(n::kIsPedAPlayer, {kPed}).calls());
-  EXPECT_EQ(world().findPed(kPed)->maxHealth, 0u);
+  EXPECT_FALSE(world().findPed(kPed)->wasReinforced());
 }
 
 TEST_F(EligibilityTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
@@ -63,8 +66,10 @@ TEST_F(EligibilityTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
     }
     EXPECT_EQ(trace(), expected.calls()) << c.group << (c.human ? " human" : " animal");
     const bool reinforced = std::string(c.group) != "REL_COP";
-    EXPECT_EQ(world().findPed(kPed)->maxHealth, reinforced ? 500u : 0u);
-    EXPECT_EQ(world().findPed(kPed)->armour, reinforced ? 500u : 0u);
+    const sim::Ped& ped = *world().findPed(kPed);
+    EXPECT_EQ(ped.health, reinforced ? 500 : 100) << c.group;
+    EXPECT_EQ(ped.maxHealth, reinforced ? 500 : 100) << c.group;
+    EXPECT_EQ(ped.armour, reinforced ? 500u : 0u) << c.group;
   }
 }
 
@@ -104,6 +109,23 @@ TEST_F(EligibilityTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
     }
     EXPECT_EQ(trace(), expected.calls()) << c.what;
   }
+}
+
+// Raising the cap does not heal: a ped given only the cap and the armour
+// keeps the health it had, as in the game. The plug-in sets the health too.
+TEST_F(EligibilityTest, ReinforcementRaisesTheHealthAndNotOnlyTheCap) {
+  const sim::Ped wounded = {.handle = kPed, .health = 150, .maxHealth = 200};
+  const sim::Ped& ped = world().addPed(wounded);
+  callNative(n::kSetPedMaxHealth, kPed, 500);
+  callNative(n::kAddArmourToPed, kPed, 500);
+  EXPECT_EQ(ped.health, 150) << "the cap and armour alone";
+  EXPECT_EQ(ped.maxHealth, 500);
+
+  world().addPed(wounded);
+  reinforceAlly(kPed);
+  EXPECT_EQ(ped.health, 500);
+  EXPECT_EQ(ped.maxHealth, 500);
+  EXPECT_EQ(ped.armour, 500u);
 }
 
 }  // namespace

@@ -200,6 +200,8 @@ class EndToEnd {
       const bool armedHuman = ped.human && !ped.isPlayer && !entry.ped.carried.empty();
       checks_.expect(ped.wasRearmed() == armedHuman,
                      ped.label + ": rearmed exactly when armed and human");
+      const bool ally = ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY";
+      checks_.expect((ped.health == 500) == ally, ped.label + ": health 500 for gang and allies");
       if (!ped.wasRearmed()) {
         continue;
       }
@@ -207,8 +209,8 @@ class EndToEnd {
       const bool inPool = std::find(expected_.pool.begin(), expected_.pool.end(), ped.mainWeapon) !=
                           expected_.pool.end();
       checks_.expect(inPool, ped.label + ": " + ped.mainWeapon + " is of this deliverable's pool");
-      checks_.expect(ammoAllowed(ped.mainWeapon).contains(ped.ammoType),
-                     ped.label + ": " + ped.ammoType + " suits " + ped.mainWeapon);
+      checks_.expect(ammoAllowed(ped.mainWeapon).contains(ped.ammoTypeAsked),
+                     ped.label + ": " + ped.ammoTypeAsked + " suits " + ped.mainWeapon);
       checks_.expect(ped.combatAttributeChanges == 1, ped.label + ": rearmed once");
     }
     checks_.expect(rearmed == 8, "the scene's eight armed humans were rearmed");

@@ -3,7 +3,8 @@
 // deliverables, against the game's weapons and ammunition.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <map>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -13,36 +14,19 @@
 #include "sim/name_hash.h"
 #include "sim/natives.h"
 #include "sim/weapon_table.h"
+#include "tests/data_table.h"
 #include "variants/variant_profile.h"
 
 namespace {
 
-using Row = std::vector<std::string>;
-
-// The rows of a file of sim/data/, header dropped, split at tabs.
-std::vector<Row> readTable(const char* file) {
-  std::ifstream in(std::string(GAME_DATA_DIR) + "/" + file);
-  EXPECT_TRUE(in) << file;
-  std::vector<Row> rows;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    Row row;
-    std::stringstream fields(line);
-    for (std::string field; std::getline(fields, field, '\t');) {
-      row.push_back(field);
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
+using Row = DataRow;
 
 uint64_t hexValue(const std::string& text) {
   return std::stoull(text, nullptr, 16);
 }
 
 TEST(GameData, TheNativeTableIsThePublishedOne) {
-  const std::vector<Row> rows = readTable("natives.tsv");
+  const std::vector<Row> rows = readDataTable("natives.tsv");
   ASSERT_EQ(rows.size(), std::size(sim::kNativeTable));
   for (const Row& row : rows) {
     const sim::NativeInfo* native = sim::findNative(hexValue(row[0]));
@@ -55,7 +39,7 @@ TEST(GameData, TheNativeTableIsThePublishedOne) {
 }
 
 TEST(GameData, TheWeaponsAndAmmunitionAreThePublishedOnesWithTheirHashes) {
-  const std::vector<Row> weapons = readTable("weapons.tsv");
+  const std::vector<Row> weapons = readDataTable("weapons.tsv");
   const auto known = sim::gameWeapons();
   ASSERT_EQ(weapons.size(), 126u);
   ASSERT_EQ(known.size(), weapons.size());
@@ -66,7 +50,7 @@ TEST(GameData, TheWeaponsAndAmmunitionAreThePublishedOnesWithTheirHashes) {
     EXPECT_EQ(sim::findWeapon(static_cast<uint32_t>(hexValue(weapons[i][2]))), &known[i]);
   }
 
-  const std::vector<Row> ammo = readTable("ammo.tsv");
+  const std::vector<Row> ammo = readDataTable("ammo.tsv");
   const auto ammoTypes = sim::gameAmmoTypes();
   ASSERT_EQ(ammo.size(), 77u);
   ASSERT_EQ(ammoTypes.size(), ammo.size());
@@ -75,9 +59,79 @@ TEST(GameData, TheWeaponsAndAmmunitionAreThePublishedOnesWithTheirHashes) {
     EXPECT_EQ(sim::gameNameHash(ammo[i][0]), hexValue(ammo[i][1])) << ammo[i][0];
   }
 
-  for (const Row& group : readTable("relationship-groups.tsv")) {
+  for (const Row& group : readDataTable("relationship-groups.tsv")) {
     EXPECT_EQ(sim::gameNameHash(group[0]), hexValue(group[1])) << group[0];
   }
+}
+
+// What each gun and bow fires, row for row; every weapon and ammunition
+// named is one the game has, and only guns and bows fire.
+TEST(GameData, WhatEachWeaponFiresIsThePublishedPairing) {
+  const std::vector<Row> rows = readDataTable("weapon-ammo.tsv");
+  const auto pairs = sim::weaponAmmoPairs();
+  ASSERT_EQ(rows.size(), 316u);
+  ASSERT_EQ(pairs.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(pairs[i].weapon, rows[i][0]) << i;
+    EXPECT_EQ(pairs[i].ammo, rows[i][1]) << i;
+    EXPECT_EQ(sim::evidenceName(pairs[i].evidence), rows[i][2]) << i;
+    const sim::GameWeapon* weapon = sim::findWeapon(sim::gameNameHash(rows[i][0]));
+    ASSERT_NE(weapon, nullptr) << rows[i][0];
+    EXPECT_TRUE(sim::classTestAccepts(sim::natives::kIsWeaponAGun, weapon->group)) << rows[i][0];
+    EXPECT_FALSE(sim::findAmmo(sim::gameNameHash(rows[i][1])).empty()) << rows[i][1];
+  }
+  // One anchor per class for the plain type, and the exceptions of the data.
+  const struct {
+    const char* weapon;
+    const char* plain;
+  } anchors[] = {
+      {"WEAPON_REVOLVER_LEMAT", "AMMO_REVOLVER"},
+      {"WEAPON_PISTOL_VOLCANIC", "AMMO_PISTOL"},
+      {"WEAPON_REPEATER_HENRY", "AMMO_REPEATER"},
+      {"WEAPON_RIFLE_SPRINGFIELD", "AMMO_RIFLE"},
+      {"WEAPON_SNIPERRIFLE_CARCANO", "AMMO_RIFLE"},
+      {"WEAPON_SHOTGUN_PUMP", "AMMO_SHOTGUN"},
+      {"WEAPON_BOW", "AMMO_ARROW"},
+      {"WEAPON_RIFLE_VARMINT", "AMMO_22"},
+      {"WEAPON_RIFLE_ELEPHANT", "AMMO_RIFLE_ELEPHANT"},
+      {"WEAPON_THROWN_TOMAHAWK", ""},
+  };
+  for (const auto& anchor : anchors) {
+    EXPECT_EQ(sim::plainAmmo(anchor.weapon), anchor.plain) << anchor.weapon;
+  }
+  EXPECT_FALSE(sim::weaponFires("WEAPON_RIFLE_VARMINT", "AMMO_RIFLE"));
+  EXPECT_TRUE(sim::weaponFires("WEAPON_REVOLVER_LEMAT", "AMMO_SHOTGUN"));
+}
+
+// How the game's scripts call the natives: each row names a native of the
+// table and one of its parameters, at its position.
+TEST(GameData, TheCallSitesAreOfTheGamesNativesAndTheirParameters) {
+  std::map<std::string, std::vector<std::string>> params;
+  for (const Row& row : readDataTable("natives.tsv")) {
+    std::stringstream list(row[3]);
+    for (std::string param; std::getline(list, param, ';');) {
+      params[row[1]].push_back(param.substr(param.rfind(' ') + 1));
+    }
+  }
+  const std::vector<Row> rows = readDataTable("call-sites.tsv");
+  ASSERT_EQ(rows.size(), 676u);
+  std::set<std::string> natives;
+  for (const Row& row : rows) {
+    ASSERT_EQ(row.size(), 6u);
+    natives.insert(row[0]);
+    const sim::NativeInfo* native = nullptr;
+    for (const sim::NativeInfo& info : sim::kNativeTable) {
+      native = info.name == row[0] ? &info : native;
+    }
+    ASSERT_NE(native, nullptr) << row[0];
+    if (row[1] == "-") {
+      continue;
+    }
+    const size_t position = std::stoul(row[1]);
+    ASSERT_LT(position, native->argc) << row[0];
+    EXPECT_EQ(params[row[0]][position], row[2]) << row[0] << " " << row[1];
+  }
+  EXPECT_EQ(natives.size(), std::size(sim::kNativeTable)) << "every native has its rows";
 }
 
 void expectWeapons(std::span<const char* const> names, const char* list) {

@@ -84,10 +84,8 @@ PluginTest::~PluginTest() {
 
 namespace {
 void expectNoUnknownNames(const sim::Game& game) {
-  for (const sim::UnknownName& name : game.unknownNames()) {
-    ADD_FAILURE() << "the game has no "
-                  << (name.name.empty() ? std::to_string(name.hash) : name.name) << ", passed to "
-                  << sim::nativeName(name.native);
+  for (const sim::GameNote& note : game.unknownNames()) {
+    ADD_FAILURE() << note.explain() << ", passed to " << sim::nativeName(note.native);
   }
 }
 }  // namespace

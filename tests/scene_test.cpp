@@ -45,7 +45,7 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
     }
     EXPECT_NE(PedRegistry.at(ped.handle), 0u) << ped.label;
     const bool ally = ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY";
-    EXPECT_EQ(ped.maxHealth, ally ? 500u : 0u) << ped.label;
+    EXPECT_EQ(ped.health, ally ? 500 : entry.ped.health) << ped.label;
     EXPECT_EQ(ped.armour, ally ? 500u : 0u) << ped.label;
     if (!armedHuman) {
       continue;
@@ -57,7 +57,7 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
     // The ammunition matches the weapon's group, or there is none for it.
     const sim::GameWeapon* weapon = sim::findWeapon(sim::gameNameHash(ped.mainWeapon));
     ASSERT_NE(weapon, nullptr) << ped.label << " holds a weapon the game has";
-    const std::string& ammo = ped.ammoType;
+    const std::string& ammo = ped.ammoTypeAsked;
     switch (weapon->group) {
       case sim::WeaponGroup::Melee:
       case sim::WeaponGroup::Thrown:

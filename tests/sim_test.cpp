@@ -154,7 +154,8 @@ TEST(Game, ClassTestsAnswerFromTheWeaponsGroup) {
       {"WEAPON_PISTOL_MAUSER", {n::kIsWeaponAGun, n::kIsWeaponPistol}},
       {"WEAPON_REPEATER_WINCHESTER", {n::kIsWeaponAGun, n::kIsWeaponRepeater}},
       {"WEAPON_RIFLE_VARMINT", {n::kIsWeaponAGun, n::kIsWeaponRifle}},
-      {"WEAPON_SNIPERRIFLE_CARCANO", {n::kIsWeaponAGun, n::kIsWeaponSniper}},
+      // A sniper rifle is a rifle too, as the game's scripts assume.
+      {"WEAPON_SNIPERRIFLE_CARCANO", {n::kIsWeaponAGun, n::kIsWeaponRifle, n::kIsWeaponSniper}},
       {"WEAPON_SHOTGUN_PUMP", {n::kIsWeaponAGun, n::kIsWeaponShotgun}},
       {"WEAPON_BOW", {n::kIsWeaponAGun, n::kIsWeaponBow}},  // bows count as guns
       {"WEAPON_MELEE_MACHETE", {n::kIsWeaponMeleeWeapon}},
@@ -198,12 +199,12 @@ TEST(Game, ANameTheGameDoesNotHaveChangesNothingAndIsNoted) {
   EXPECT_TRUE(ped.ammo.empty());
 
   ASSERT_EQ(game.unknownNames().size(), 3u);
-  const sim::UnknownName& grant = game.unknownNames()[0];
+  const sim::GameNote grant = game.unknownNames()[0];
   EXPECT_EQ(grant.call, 1u);
   EXPECT_EQ(grant.native, sim::natives::kGiveWeaponToPed);
   EXPECT_EQ(grant.name, "WEAPON_REPEATER_LANCASTER") << "found back from the hash call";
   EXPECT_EQ(game.unknownNames()[2].name, "") << "never hashed through the game";
-  const std::string printed = sim::describeCalls(game.trace(), 0, 2, game.unknownNames());
+  const std::string printed = sim::describeCalls(game.trace(), 0, 2, game.notes());
   EXPECT_NE(printed.find("WEAPON::GIVE_WEAPON_TO_PED(5, 0x"), std::string::npos) << printed;
   EXPECT_NE(printed.find("the game has no WEAPON_REPEATER_LANCASTER"), std::string::npos)
       << printed;
@@ -233,10 +234,8 @@ TEST(Game, PedNativesChangeThePedAsTheGameDoes) {
       host.game().world().addPed({.handle = 7,
                                   .carried = {"WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_KNIFE"},
                                   .held = {{1, "WEAPON_REVOLVER_CATTLEMAN"}}});
-  callNative(n::kSetPedMaxHealth, int32_t{7}, 500);
   callNative(n::kAddArmourToPed, int32_t{7}, 500);
   callNative(n::kAddArmourToPed, int32_t{7}, 20);
-  EXPECT_EQ(ped.maxHealth, 500u);
   EXPECT_EQ(ped.armour, 520u) << "armour is added";
 
   callNative(n::kMakePedDropWeapon, int32_t{7}, 1, 1, 1, 1);
@@ -249,6 +248,94 @@ TEST(Game, PedNativesChangeThePedAsTheGameDoes) {
   EXPECT_TRUE(ped.canCharge());
   callNative(n::kSetPedCombatAttributes, int32_t{7}, 50, 0);
   EXPECT_FALSE(ped.canCharge()) << "attribute 50 is CA_CAN_CHARGE";
+}
+
+// The health never stands above the cap: a lower cap lowers it, and a health
+// above the cap is cut to it.
+TEST(Game, TheCapAndTheHealthAreSetApart) {
+  sim::ScriptHost host;
+  namespace n = sim::natives;
+  sim::Ped& ped = host.game().world().addPed({.handle = 7, .health = 150, .maxHealth = 200});
+  const struct {
+    uint64_t native;
+    int32_t value;
+    int32_t health, maxHealth;
+  } steps[] = {
+      {n::kSetPedMaxHealth, 500, 150, 500},
+      {n::kSetEntityHealth, 400, 400, 500},
+      {n::kSetPedMaxHealth, 300, 300, 300},
+      {n::kSetEntityHealth, 900, 300, 300},
+  };
+  for (const auto& step : steps) {
+    if (step.native == n::kSetEntityHealth) {
+      callNative(step.native, int32_t{7}, step.value, 0);
+    } else {
+      callNative(step.native, int32_t{7}, step.value);
+    }
+    EXPECT_EQ(ped.health, step.health) << sim::nativeName(step.native) << " " << step.value;
+    EXPECT_EQ(ped.maxHealth, step.maxHealth) << sim::nativeName(step.native) << " " << step.value;
+  }
+}
+
+// A weapon fires only its own ammunition types, and a hash of the wrong kind
+// does nothing; each such call is noted, with what the game did instead.
+TEST(Game, AmmunitionCallsTakeOnlyWhatTheWeaponFires) {
+  sim::ScriptHost host;
+  namespace n = sim::natives;
+  const sim::Ped& ped = host.game().world().addPed({.handle = 7});
+  const uint32_t varmint = sim::gameNameHash("WEAPON_RIFLE_VARMINT");
+  const uint32_t lemat = sim::gameNameHash("WEAPON_REVOLVER_LEMAT");
+  const uint32_t rifle = sim::gameNameHash("AMMO_RIFLE");
+  const uint32_t buckshot = sim::gameNameHash("AMMO_SHOTGUN");
+  const uint32_t tranquilizer = sim::gameNameHash("AMMO_22_TRANQUILIZER");
+  EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22") << "its plain type";
+  EXPECT_EQ(ped.firedAmmo("WEAPON_THROWN_TOMAHAWK"), "") << "fires no ammunition type";
+
+  callNative(n::kSetAmmoTypeForPedWeapon, int32_t{7}, varmint, rifle);
+  EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22");
+  EXPECT_EQ(ped.ammoTypeAsked, "AMMO_RIFLE");
+  callNative(n::kSetAmmoTypeForPedWeapon, int32_t{7}, varmint, tranquilizer);
+  EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22_TRANQUILIZER");
+  callNative(n::kSetAmmoTypeForPedWeapon, int32_t{7}, lemat, buckshot);  // its second barrel
+  EXPECT_EQ(ped.firedAmmo("WEAPON_REVOLVER_LEMAT"), "AMMO_SHOTGUN");
+
+  callNative(n::kEnableAmmoTypeForPedWeapon, int32_t{7}, varmint, rifle);
+  callNative(n::kEnableAmmoTypeForPedWeapon, int32_t{7}, varmint, tranquilizer);
+  EXPECT_EQ(ped.enabledWeaponAmmo, (std::set<std::pair<std::string, std::string>>{
+                                       {"WEAPON_RIFLE_VARMINT", "AMMO_22_TRANQUILIZER"}}));
+  callNative(n::kEnableAmmoTypeForPed, int32_t{7}, varmint);
+  callNative(n::kEnableAmmoTypeForPed, int32_t{7}, buckshot);
+  callNative(n::kDisableAmmoTypeForPed, int32_t{7}, rifle);
+  EXPECT_EQ(ped.enabledAmmo, (std::set<std::string, std::less<>>{"AMMO_SHOTGUN"}));
+  callNative(n::kDisableAmmoTypeForPed, int32_t{7}, buckshot);
+  EXPECT_TRUE(ped.enabledAmmo.empty());
+  callNative(n::kSetPedAmmoByType, int32_t{7}, lemat, 100);
+  EXPECT_TRUE(ped.ammo.empty()) << "a weapon is no ammunition type";
+  EXPECT_EQ(queryNative(n::kIsWeaponRifle, rifle), 0u);
+
+  const auto& notes = host.game().notes();
+  const std::vector<std::pair<sim::NoteKind, uint64_t>> expected = {
+      {sim::NoteKind::NotFired, n::kSetAmmoTypeForPedWeapon},
+      {sim::NoteKind::NotFired, n::kEnableAmmoTypeForPedWeapon},
+      {sim::NoteKind::WeaponForAmmo, n::kEnableAmmoTypeForPed},
+      {sim::NoteKind::WeaponForAmmo, n::kSetPedAmmoByType},
+      {sim::NoteKind::AmmoForWeapon, n::kIsWeaponRifle},
+  };
+  ASSERT_EQ(notes.size(), expected.size());
+  for (size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(notes[i].kind, expected[i].first) << i;
+    EXPECT_EQ(notes[i].native, expected[i].second) << i;
+  }
+  EXPECT_TRUE(host.game().unknownNames().empty()) << "every name is one the game has";
+  const std::string printed =
+      sim::describeCalls(host.game().trace(), 0, host.game().trace().size(), notes);
+  for (const char* line :
+       {"^ WEAPON_RIFLE_VARMINT does not fire AMMO_RIFLE: the game does nothing",
+        "^ WEAPON_RIFLE_VARMINT is a weapon, and WEAPON::_ENABLE_AMMO_TYPE_FOR_PED takes an "
+        "ammunition type: the game does nothing",
+        "^ AMMO_RIFLE is an ammunition type, and WEAPON::IS_WEAPON_RIFLE takes a weapon"}) {
+    EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+  }
 }
 
 TEST(Game, TheObjectiveLineShowsEachSetTextOnce) {

@@ -77,7 +77,7 @@ TEST_F(BowsTest, ArrowsComeFromTheFiveChoiceBowRow) {
     world().addPed({.handle = kPed});
     queueDraws(host, {{5, index}});
     supplyAmmo(kPed, "WEAPON_BOW");
-    EXPECT_EQ(world().findPed(kPed)->ammoType, arrows[index]);
+    EXPECT_EQ(world().findPed(kPed)->ammoTypeAsked, arrows[index]);
   }
 }
 

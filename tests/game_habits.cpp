@@ -1,0 +1,236 @@
+#include "tests/game_habits.h"
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "sim/keys.h"
+#include "sim/known_differences.h"
+#include "sim/name_hash.h"
+#include "sim/natives.h"
+#include "sim/weapon_table.h"
+#include "tests/data_table.h"
+
+namespace {
+
+struct Param {
+  std::string type;  // Ped, Entity, int, BOOL, float, Hash, Any*, const char*
+  std::string name;
+};
+
+// What the scripts pass for one argument.
+struct Habit {
+  std::vector<std::string> literals;  // every value but expr
+};
+
+struct Habits {
+  std::map<std::string, std::vector<Param>, std::less<>> params;  // by native name
+  std::map<std::pair<std::string, std::string>, Habit, std::less<>> byArgument;
+};
+
+std::vector<Param> parseParams(const std::string& list) {
+  std::vector<Param> params;
+  if (list == "-") {
+    return params;
+  }
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find("; ", start);
+    if (end == std::string::npos) {
+      end = list.size();
+    }
+    const std::string param = list.substr(start, end - start);
+    const size_t space = param.rfind(' ');
+    params.push_back({param.substr(0, space), param.substr(space + 1)});
+    start = end + 2;
+  }
+  return params;
+}
+
+const Habits& habits() {
+  static const Habits loaded = [] {
+    Habits habits;
+    for (const DataRow& row : readDataTable("natives.tsv")) {
+      habits.params[row[1]] = parseParams(row[3]);
+    }
+    // Columns: native, arg, param, value, count, example.
+    for (const DataRow& row : readDataTable("call-sites.tsv")) {
+      Habit& habit = habits.byArgument[{row[0], row[2]}];
+      if (row[3] != "expr" && row[3] != "-") {
+        habit.literals.push_back(row[3]);
+      }
+    }
+    return habits;
+  }();
+  return loaded;
+}
+
+bool isWeapon(uint32_t hash) {
+  return sim::findWeapon(hash) != nullptr;
+}
+bool isAmmo(uint32_t hash) {
+  return !sim::findAmmo(hash).empty();
+}
+
+std::optional<int64_t> number(std::string_view text) {
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Whether `text`, written as call-sites.tsv writes values, is the argument
+// `arg` of a parameter of type `type`.
+bool sameValue(std::string_view text, uint64_t arg, const std::string& type) {
+  const auto bits = static_cast<uint32_t>(arg);
+  if (text == "WEAPON_*") {
+    return isWeapon(bits);
+  }
+  if (type == "float") {
+    return text.ends_with('f') && std::stof(std::string(text)) == std::bit_cast<float>(bits);
+  }
+  if (text == "true" || text == "false") {
+    return bits == (text == "true" ? 1u : 0u);
+  }
+  if (auto value = number(text)) {
+    return *value == static_cast<int32_t>(bits) || *value == static_cast<int64_t>(bits);
+  }
+  return sim::gameNameHash(text) == bits;
+}
+
+// The value as call-sites.tsv would write it, for messages.
+std::string written(uint64_t arg, const std::string& type) {
+  const auto bits = static_cast<uint32_t>(arg);
+  if (type == "float") {
+    return std::to_string(std::bit_cast<float>(bits)) + "f";
+  }
+  if (type == "BOOL" && bits <= 1) {
+    return bits == 1 ? "true" : "false";
+  }
+  if (type == "Hash") {
+    if (const sim::GameWeapon* weapon = sim::findWeapon(bits)) {
+      return std::string(weapon->name);
+    }
+    if (isAmmo(bits)) {
+      return std::string(sim::findAmmo(bits));
+    }
+    return bits == 0 ? "0" : "hash " + std::to_string(bits);
+  }
+  return std::to_string(static_cast<int32_t>(bits));
+}
+
+// A weapon's or ammunition's hash is of the kind the scripts pass there:
+// the kind of the names they pass as literals, or, where they pass none,
+// the kind the parameter's name says.
+bool rightKind(const Habit& habit, const std::string& param, bool weapon) {
+  bool anyName = false;
+  for (const std::string& literal : habit.literals) {
+    const bool weaponName = literal.starts_with("WEAPON_") || literal.starts_with("GROUP_");
+    const bool ammoName = literal.starts_with("AMMO_");
+    anyName = anyName || weaponName || ammoName;
+    if (weapon ? weaponName : ammoName) {
+      return true;
+    }
+  }
+  if (anyName) {
+    return false;
+  }
+  return param.find(weapon ? "weapon" : "ammo") != std::string::npos;
+}
+
+bool passedByScripts(const Habit& habit, const std::string& param, uint64_t arg,
+                     const std::string& type) {
+  const auto bits = static_cast<uint32_t>(arg);
+  if (type == "Hash" && (isWeapon(bits) || isAmmo(bits))) {
+    return rightKind(habit, param, isWeapon(bits));
+  }
+  for (const std::string& literal : habit.literals) {
+    if (sameValue(literal, arg, type)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool scriptsPass(std::string_view native, std::string_view param, std::string_view value) {
+  auto found = habits().byArgument.find(std::pair<std::string, std::string>(native, param));
+  if (found == habits().byArgument.end()) {
+    return false;
+  }
+  for (const std::string& literal : found->second.literals) {
+    if (literal == value) {
+      return true;
+    }
+  }
+  return false;
+}
+
+HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls) {
+  HabitCheck check;
+  static const Habit kNoHabit;
+  const auto known = sim::knownDifferences();
+  for (const sim::NativeCall& call : calls) {
+    const std::string native = sim::nativeName(call.hash);
+    auto params = habits().params.find(native);
+    if (params == habits().params.end() || params->second.size() != call.args.size()) {
+      check.departures.insert(native + ": not a native of the game's data");
+      continue;
+    }
+    for (size_t i = 0; i < call.args.size(); ++i) {
+      const Param& param = params->second[i];
+      // The ped or entity a native acts on comes first; addresses are no values.
+      if ((i == 0 && (param.type == "Ped" || param.type == "Entity")) ||
+          param.type.ends_with('*')) {
+        continue;
+      }
+      auto habit = habits().byArgument.find(std::pair(native, param.name));
+      if (passedByScripts(habit == habits().byArgument.end() ? kNoHabit : habit->second, param.name,
+                          call.args[i], param.type)) {
+        continue;
+      }
+      bool listed = false;
+      for (size_t k = 0; k < known.size(); ++k) {
+        if (known[k].native == native && known[k].param == param.name &&
+            sameValue(known[k].value, call.args[i], param.type)) {
+          check.knownDifferencesUsed.insert(k);
+          listed = true;
+        }
+      }
+      if (!listed) {
+        check.departures.insert(native + " " + param.name + " = " +
+                                written(call.args[i], param.type) +
+                                ": the game's scripts never pass it, and it is no known "
+                                "difference");
+      }
+    }
+  }
+  return check;
+}
+
+void rearmACrowd(sim::ScriptHost& host) {
+  sim::World& world = host.game().world();
+  std::vector<int32_t> nearby;
+  auto add = [&](sim::Ped ped) {
+    nearby.push_back(ped.handle);
+    world.addPed(std::move(ped));
+  };
+  add({.handle = 500, .group = "REL_GANG_DUTCHS", .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
+  add({.handle = 501, .group = "REL_PLAYER_ALLY", .carried = {"WEAPON_BOW"}});
+  add({.handle = 502, .human = false, .group = "REL_PLAYER_ALLY"});
+  add({.handle = 503, .group = "REL_CIV"});
+  add({.handle = 504, .isPlayer = true, .carried = {"WEAPON_RIFLE_SPRINGFIELD"}});
+  for (int32_t handle = 1000; handle < 1400; ++handle) {
+    add({.handle = handle, .group = "REL_CIV", .carried = {"WEAPON_SHOTGUN_PUMP"}});
+  }
+  world.setNearby(nearby);
+  host.tick();
+  host.tapKey(sim::kKeyF2);
+  host.runTicks(1, 16);
+}

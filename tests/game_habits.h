@@ -1,0 +1,38 @@
+// The game's own habits, from sim/data/call-sites.tsv: for each argument of
+// each native, the values the game's decompiled scripts pass there as
+// literals. The plug-in's calls are held against them and against the
+// simulator's list of known differences (sim/known_differences.h).
+#pragma once
+
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/script_host.h"
+#include "sim/trace.h"
+
+struct HabitCheck {
+  // One line for each constant argument that the scripts never pass and the
+  // list does not hold: native, argument, value.
+  std::set<std::string> departures;
+  // The positions in sim::knownDifferences() of the entries the calls used.
+  std::set<size_t> knownDifferencesUsed;
+};
+
+// Every constant argument of the calls: numbers, flags, floats, add reasons,
+// and the kind of each weapon or ammunition hash (the names themselves are
+// checked elsewhere). Addresses and the ped a native acts on are not
+// constants.
+HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls);
+
+// Switches the plug-in on in front of a crowd and rearms it in one pass: a
+// gang member, a human ally and an animal ally, an unarmed townsman, another
+// player, and 400 armed townsfolk, so that every entry of the profile's pool
+// and both off-hand outcomes come up.
+void rearmACrowd(sim::ScriptHost& host);
+
+// Whether the game's scripts pass this value as a literal for the argument,
+// written as call-sites.tsv writes values.
+bool scriptsPass(std::string_view native, std::string_view param, std::string_view value);

@@ -1,0 +1,87 @@
+// The check of the plug-in's values against the game's habits, and the list
+// of known differences it allows.
+#include <gtest/gtest.h>
+
+#include <bit>
+
+#include "sim/known_differences.h"
+#include "sim/name_hash.h"
+#include "tests/game_habits.h"
+#include "tests/plugin_fixture.h"
+
+namespace {
+
+namespace n = sim::natives;
+
+uint64_t F(float value) {
+  return std::bit_cast<uint32_t>(value);
+}
+uint64_t H(const char* name) {
+  return sim::gameNameHash(name);
+}
+
+TEST(GameHabits, AValueTheScriptsNeverPassIsNamedWithItsNativeAndArgument) {
+  const uint64_t debug = H("ADD_REASON_DEBUG");
+  const uint64_t revolver = H("WEAPON_REVOLVER_CATTLEMAN");
+  const uint64_t ammo = H("AMMO_REVOLVER");
+  const struct {
+    sim::NativeCall call;
+    const char* departure;  // empty: the call keeps to the game's habits or the list
+  } cases[] = {
+      {{n::kGiveWeaponToPed,
+        {7, revolver, 100, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
+       ""},
+      {{n::kGiveWeaponToPed, {7, revolver, 3, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
+       "WEAPON::GIVE_WEAPON_TO_PED ammoCount = 3"},
+      {{n::kGiveWeaponToPed, {7, revolver, 1, 1, 0, 0, 1, F(0.25f), F(1.0f), debug, 1, F(0.0f), 0}},
+       "WEAPON::GIVE_WEAPON_TO_PED p7 = 0.250000f"},
+      {{n::kGiveWeaponToPed, {7, ammo, 1, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
+       "WEAPON::GIVE_WEAPON_TO_PED weaponHash = AMMO_REVOLVER"},
+      {{n::kSetPedCombatAttributes, {7, 50, 0}}, ""},
+      {{n::kSetPedCombatAttributes, {7, 50, 2}}, "PED::SET_PED_COMBAT_ATTRIBUTES enabled = 2"},
+      {{n::kSetEntityHealth, {7, 500, 0}}, ""},
+      {{n::kSetEntityHealth, {7, 500, 9}}, "ENTITY::SET_ENTITY_HEALTH entityKilledBy = 9"},
+      {{n::kAddArmourToPed, {7, 100}}, ""},
+      {{n::kAddArmourToPed, {7, 250}}, "PED::ADD_ARMOUR_TO_PED amount = 250"},
+      {{n::kEnableAmmoTypeForPed, {7, ammo}}, ""},
+      {{n::kEnableAmmoTypeForPed, {7, revolver}}, ""},  // a known difference
+      {{n::kSetAmmoTypeForPedWeapon, {7, revolver, revolver}},
+       "WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON ammoHash = WEAPON_REVOLVER_CATTLEMAN"},
+      {{n::kIsPedArmed, {7, 5}}, "WEAPON::IS_PED_ARMED flags = 5"},
+      {{n::kMakePedDropWeapon, {7, 1, 4, 1, 1}}, "WEAPON::MAKE_PED_DROP_WEAPON attachPoint = 4"},
+  };
+  for (const auto& c : cases) {
+    const HabitCheck check = checkGameHabits(std::span(&c.call, 1));
+    if (std::string(c.departure).empty()) {
+      EXPECT_TRUE(check.departures.empty())
+          << sim::describe(c.call) << ": " << *check.departures.begin();
+      continue;
+    }
+    ASSERT_EQ(check.departures.size(), 1u) << sim::describe(c.call);
+    EXPECT_TRUE(check.departures.begin()->starts_with(c.departure)) << *check.departures.begin();
+  }
+}
+
+// Each entry of the list is a value the scripts never pass there, and the
+// full deliverable, which takes every path, sends each of them.
+TEST(GameHabits, TheKnownDifferencesAreExactlyTheOnesTheFullPlugInHas) {
+  for (const sim::KnownDifference& difference : sim::knownDifferences()) {
+    EXPECT_FALSE(scriptsPass(difference.native, difference.param, difference.value))
+        << difference.native << " " << difference.param << " " << difference.value;
+  }
+}
+
+class FullPlugInHabitsTest : public PluginTest {};
+
+TEST_F(FullPlugInHabitsTest, SendsEveryKnownDifference) {
+  rearmACrowd(host);
+  const HabitCheck check = checkGameHabits(host.game().trace());
+  const auto known = sim::knownDifferences();
+  for (size_t k = 0; k < known.size(); ++k) {
+    EXPECT_TRUE(check.knownDifferencesUsed.contains(k))
+        << known[k].native << " " << known[k].param << " " << known[k].value
+        << " is listed but never sent";
+  }
+}
+
+}  // namespace
