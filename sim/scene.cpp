@@ -159,7 +159,12 @@ std::string health(const Ped& before, const Ped& after) {
 }
 
 std::string armour(const Ped& ped) {
-  return ped.armour == 0 ? "-" : "+" + std::to_string(ped.armour);
+  if (ped.armour == 0) {
+    return "-";
+  }
+  std::string text = "+";
+  text += std::to_string(ped.armour);
+  return text;
 }
 
 // What the ped fires with its main weapon, and the type the plug-in asked
