@@ -155,6 +155,11 @@ add_test(NAME release_install
          COMMAND python3 ${check_install} install ${RELEASE_ARCHIVE} ${DELIVERABLES})
 add_test(NAME release_checksums
          COMMAND python3 ${check_install} checksums ${RELEASE_ARCHIVE} ${RELEASE_SUMS})
+# What the texts tell players: counts of weapons, the installer's XML, the
+# folders not to unpack into.
+add_test(NAME release_texts
+         COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/check_release_texts.py ${RELEASE_ARCHIVE}
+                 ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/variants/standard_pool.cpp)
 # A second build of the same sources in other folders gives the same bytes.
 add_test(NAME release_reproducible
          COMMAND ${PROJECT_SOURCE_DIR}/tests/check_reproducible.sh ${PROJECT_SOURCE_DIR}
