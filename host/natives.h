@@ -84,6 +84,6 @@ inline constexpr uint64_t kSetPedCombatAttributes = 0x9f7794730795e019;
 
 }  // namespace native
 
-// ADD_REASON_DEBUG: the add reason passed with granted weapons and with
-// added ammunition alike.
-inline constexpr uint32_t kWeaponGrantConstant = 0x5c05c64d;
+// The game's add reason ADD_REASON_DEBUG, the hash of its name: passed with
+// granted weapons and with added ammunition alike.
+inline constexpr uint32_t kAddReasonDebug = 0x5c05c64d;

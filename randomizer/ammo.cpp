@@ -37,8 +37,7 @@ void callWithWeaponAndAmmo(uint64_t native, int32_t ped, const char* weaponName,
 void handOutAmmo(int32_t ped, const char* mainWeapon, const char* ammoName) {
   callNative(native::kEnableAmmoTypeForPed, ped, hashKey(mainWeapon));
   callWithWeaponAndAmmo(native::kEnableAmmoTypeForPedWeapon, ped, mainWeapon, ammoName);
-  callNative(native::kAddAmmoToPedByType, ped, hashKey(ammoName), kAmmoAmount,
-             kWeaponGrantConstant);
+  callNative(native::kAddAmmoToPedByType, ped, hashKey(ammoName), kAmmoAmount, kAddReasonDebug);
   callNative(native::kSetPedAmmoByType, ped, hashKey(ammoName), kAmmoAmount);
   callWithWeaponAndAmmo(native::kSetAmmoTypeForPedWeapon, ped, mainWeapon, ammoName);
 }

@@ -8,13 +8,45 @@
 
 namespace {
 
+// How each kind of weapon is granted: the grant's ammunition count, attach
+// point, grantFlag (bIgnoreUnlocks) and grantLevel (permanentDegradation).
+struct Grant {
+  int32_t ammoCount;
+  int32_t attachPoint;
+  int32_t grantFlag;
+  float grantLevel;
+};
+constexpr Grant kGunGrant = {2, kMainHand, 1, 0.1f};
+constexpr Grant kOffHandGrant = {100, kOffHand, 1, 0.1f};
+constexpr Grant kMeleeGrant = {1, kMainHand, 1, 0.0f};
+constexpr Grant kOtherGrant = {100, kMainHand, 0, 0.0f};
+
+// The grant's fixed arguments, in the game's parameter names.
+constexpr int32_t kForceInHand = 1;
+constexpr int32_t kForceInHolster = 0;
+constexpr int32_t kAllowMultipleCopies = 1;
+constexpr float kGrantP7 = 0.5f;
+constexpr float kGrantP8 = 1.0f;
+constexpr int32_t kGrantP12 = 0;
+
+// The drop call's flags and the equip call's, as passed on every call.
+constexpr int32_t kDropP1 = 1;
+constexpr int32_t kDropP3 = 1;
+constexpr int32_t kDropP4 = 1;
+constexpr int32_t kEquipNow = 1;
+constexpr int32_t kEquipP4 = 1;
+constexpr int32_t kEquipP5 = 1;
+
+// The dual-wield permission: allowed.
+constexpr int32_t kAllowDualWield = 1;
+
 bool classTest(uint64_t test, const char* weaponName) {
   return queryNative(test, hashKey(weaponName)) != 0;
 }
 
-void grantNamedWeapon(int32_t ped, const char* weaponName, int32_t ammoCount, int32_t attachPoint,
-                      int32_t grantFlag, float grantLevel) {
-  grantWeapon(ped, hashKey(weaponName), ammoCount, attachPoint, grantFlag, grantLevel);
+void grantNamedWeapon(int32_t ped, const char* weaponName, const Grant& grant) {
+  grantWeapon(ped, hashKey(weaponName), grant.ammoCount, grant.attachPoint, grant.grantFlag,
+              grant.grantLevel);
 }
 
 void equipNamedWeapon(int32_t ped, const char* weaponName) {
@@ -23,11 +55,11 @@ void equipNamedWeapon(int32_t ped, const char* weaponName) {
 
 // Pistols and revolvers may get an off-hand revolver: permission, then a coin.
 void offerOffHandRevolver(int32_t ped, int32_t offHandIndex) {
-  callNative(native::kSetAllowDualWield, ped, 1);
+  callNative(native::kSetAllowDualWield, ped, kAllowDualWield);
   if (RandomSource::drawIndex(2) == 1) {
     return;
   }
-  grantNamedWeapon(ped, dualWieldPool[static_cast<size_t>(offHandIndex)], 100, kOffHand, 1, 0.1f);
+  grantNamedWeapon(ped, dualWieldPool[static_cast<size_t>(offHandIndex)], kOffHandGrant);
 }
 
 }  // namespace
@@ -40,16 +72,17 @@ const char* drawMainWeapon() {
 
 void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,
                  int32_t grantFlag, float grantLevel) {
-  callNative(native::kGiveWeaponToPed, ped, weapon, ammoCount, 1, 0, attachPoint, 1, 0.5f, 1.0f,
-             kWeaponGrantConstant, grantFlag, grantLevel, 0);
+  callNative(native::kGiveWeaponToPed, ped, weapon, ammoCount, kForceInHand, kForceInHolster,
+             attachPoint, kAllowMultipleCopies, kGrantP7, kGrantP8, kAddReasonDebug, grantFlag,
+             grantLevel, kGrantP12);
 }
 
 void attachPointCall(int32_t ped, int32_t attachPoint) {
-  callNative(native::kMakePedDropWeapon, ped, 1, attachPoint, 1, 1);
+  callNative(native::kMakePedDropWeapon, ped, kDropP1, attachPoint, kDropP3, kDropP4);
 }
 
 void equipWeapon(int32_t ped, uint32_t weapon) {
-  callNative(native::kSetCurrentPedWeapon, ped, weapon, 1, 0, 1, 1);
+  callNative(native::kSetCurrentPedWeapon, ped, weapon, kEquipNow, kMainHand, kEquipP4, kEquipP5);
 }
 
 void rearmPed(int32_t ped, const char* mainWeapon) {
@@ -61,7 +94,7 @@ void rearmPed(int32_t ped, const char* mainWeapon) {
   const int32_t offHandIndex = RandomSource::drawIndex(static_cast<int32_t>(dualWieldPool.size()));
 
   if (classTest(native::kIsWeaponAGun, mainWeapon)) {
-    grantNamedWeapon(ped, mainWeapon, 2, kMainHand, 1, 0.1f);
+    grantNamedWeapon(ped, mainWeapon, kGunGrant);
     equipNamedWeapon(ped, mainWeapon);
     if (classTest(native::kIsWeaponPistol, mainWeapon) ||
         classTest(native::kIsWeaponRevolver, mainWeapon)) {
@@ -73,9 +106,9 @@ void rearmPed(int32_t ped, const char* mainWeapon) {
     // A melee weapon also clears the main hand and the right holster.
     attachPointCall(ped, kMainHand);
     attachPointCall(ped, kRightHolster);
-    grantNamedWeapon(ped, mainWeapon, 1, kMainHand, 1, 0.0f);
+    grantNamedWeapon(ped, mainWeapon, kMeleeGrant);
   } else {
-    grantNamedWeapon(ped, mainWeapon, 100, kMainHand, 0, 0.0f);
+    grantNamedWeapon(ped, mainWeapon, kOtherGrant);
   }
   equipNamedWeapon(ped, mainWeapon);
 }

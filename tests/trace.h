@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/natives.h"
 #include "randomizer/census.h"
 #include "sim/game.h"
 #include "sim/name_hash.h"
@@ -20,8 +21,6 @@ inline uint64_t F(float value) {
   return std::bit_cast<uint32_t>(value);
 }
 inline constexpr uint64_t kMinusOne = 0xffffffff;
-// ADD_REASON_DEBUG, the add reason of granted weapons and added ammunition.
-inline constexpr uint64_t kAddReasonDebug = 0x5c05c64d;
 
 class Trace {
  public:
