@@ -2,20 +2,7 @@
 # and the demo.
 find_package(Threads REQUIRED)
 
-add_library(sim STATIC
-  sim/demo_session.cpp
-  sim/game.cpp
-  sim/game_rules.cpp
-  sim/known_differences.cpp
-  sim/name_hash.cpp
-  sim/script_fiber.cpp
-  sim/scene.cpp
-  sim/script_host.cpp
-  sim/trace.cpp
-  sim/weapon_ammo.cpp
-  sim/weapon_table.cpp
-  sim/world.cpp
-)
+add_library(sim STATIC ${SIM_SOURCES} sim/script_fiber.cpp)
 target_link_libraries(sim PUBLIC Threads::Threads)
 
 # The platform seam on Linux: the simulator provides the host's functions.
@@ -32,9 +19,13 @@ foreach(deliverable ${DELIVERABLES})
   add_library(${variant} OBJECT ${VARIANT_SOURCES_${deliverable}})
 endforeach()
 
+# A steady-state crowd: measured by the benchmarks, counted by the allocation test.
+add_library(steady_state STATIC bench/steady_state.cpp)
+target_link_libraries(steady_state PUBLIC randomizer_core)
+
 # The fuzzing build is the core, the simulator and the fuzz targets alone.
 if(RANDOMIZER_FUZZ)
-  add_subdirectory(tests/fuzz)
+  add_subdirectory(tests)
   return()
 endif()
 
@@ -48,8 +39,6 @@ add_subdirectory(tests)
 # Benchmarks: optimised builds only, they mean nothing under the sanitizers.
 if(NOT RANDOMIZER_SANITIZE)
   find_package(benchmark REQUIRED)
-  add_library(steady_state STATIC bench/steady_state.cpp)
-  target_link_libraries(steady_state PUBLIC randomizer_core)
   add_executable(randomizer_bench bench/randomizer_bench.cpp)
   target_link_libraries(randomizer_bench PRIVATE steady_state variant_full benchmark::benchmark)
   add_executable(steady_state_probe bench/steady_state_probe.cpp)

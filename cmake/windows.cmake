@@ -62,9 +62,6 @@ function(add_plugin name)
   # No symbol is exported: the host finds the plug-in through DllMain alone.
   target_link_options(${name} PRIVATE -static -s -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp)
   target_link_libraries(${name} PRIVATE platform)
-  add_test(NAME ${name}_binary
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/check_plugin_binary.sh
-                   ${MINGW_OBJDUMP} $<TARGET_FILE:${name}> ${FILE_VERSION_TEXT})
 endfunction()
 
 foreach(deliverable ${DELIVERABLES})
@@ -72,42 +69,12 @@ foreach(deliverable ${DELIVERABLES})
   list(APPEND DELIVERABLES_FILES $<TARGET_FILE_NAME:${deliverable}>)
 endforeach()
 
-# Each deliverable holds its own profile's names alone.
-file(STRINGS tests/noexplosive_excluded.txt NOEXPLOSIVE_EXCLUDED)
-# Pool weapons that neither the armed-check list nor the special ammunition names.
-set(FULL_POOL_ONLY
-  WEAPON_THROWN_DYNAMITE WEAPON_SNIPERRIFLE_CARCANO WEAPON_MELEE_KNIFE WEAPON_THROWN_MOLOTOV
-  WEAPON_SNIPERRIFLE_ROLLINGBLOCK WEAPON_MELEE_BROKEN_SWORD
-  WEAPON_MELEE_MACHETE)
-set(check_names ${PROJECT_SOURCE_DIR}/tests/check_plugin_names.sh)
-add_test(NAME randomizer_full_names COMMAND ${check_names} $<TARGET_FILE:randomizer_full>
-         --present ${NOEXPLOSIVE_EXCLUDED} ${FULL_POOL_ONLY})
-add_test(NAME randomizer_noexplosive_names COMMAND ${check_names} $<TARGET_FILE:randomizer_noexplosive>
-         --absent ${NOEXPLOSIVE_EXCLUDED} --present ${FULL_POOL_ONLY} AMMO_SHOTGUN_SLUG)
-add_test(NAME randomizer_bows_names COMMAND ${check_names} $<TARGET_FILE:randomizer_bows>
-         --absent ${FULL_POOL_ONLY}
-         --present WEAPON_BOW WEAPON_THROWN_TOMAHAWK WEAPON_THROWN_THROWING_KNIVES AMMO_ARROW_FIRE)
-
 # The stand-in script host: the game simulator as a ScriptHookRDR2.dll that
 # exports the host's functions under their real names, and its own C++
 # interface for the programs that drive it: the demo runner, and the
 # end-to-end checks of each deliverable. Run under Wine.
-add_library(ScriptHookRDR2 SHARED
-  sim/demo_session.cpp
-  sim/game.cpp
-  sim/game_rules.cpp
-  sim/known_differences.cpp
-  sim/name_hash.cpp
-  sim/plugin_win32.cpp
-  sim/scene.cpp
-  sim/script_fiber_win32.cpp
-  sim/script_host.cpp
-  sim/trace.cpp
-  sim/weapon_ammo.cpp
-  sim/weapon_table.cpp
-  sim/world.cpp
-  sim/ScriptHookRDR2_standin.def
-)
+add_library(ScriptHookRDR2 SHARED ${SIM_SOURCES} sim/plugin_win32.cpp sim/script_fiber_win32.cpp
+                                  sim/ScriptHookRDR2_standin.def)
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 # Its own symbols only: the static run time stays private to each module.
 target_link_options(ScriptHookRDR2 PRIVATE -static -Wl,--export-all-symbols
@@ -117,52 +84,6 @@ add_executable(standin_runner sim/standin_runner_win32.cpp)
 target_link_libraries(standin_runner PRIVATE ScriptHookRDR2)
 target_link_options(standin_runner PRIVATE -static)
 
-# Checks a deliverable against the data of every profile.
-add_executable(end_to_end tests/end_to_end_win32.cpp
-  variants/bow_pool.cpp variants/five_choice_ammo.cpp variants/four_choice_ammo.cpp
-  variants/standard_pool.cpp)
-target_link_libraries(end_to_end PRIVATE ScriptHookRDR2)
-target_link_options(end_to_end PRIVATE -static)
-
-# Debian's wine64 keeps its loader off PATH.
-find_program(WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
-set(run_under_wine ${PROJECT_SOURCE_DIR}/tests/run_under_wine.sh ${WINE64})
-set(wine_environment
-  WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
-
-# The first start makes the Wine prefix; the other tests wait for it.
-add_test(NAME wine_prefix COMMAND ${run_under_wine} standin_runner.exe ping
-         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
-
-foreach(deliverable ${DELIVERABLES})
-  string(REPLACE "randomizer_" "" variant ${deliverable})
-  add_test(NAME ${deliverable}_end_to_end
-           COMMAND ${run_under_wine} end_to_end.exe ${deliverable}.asi ${variant}
-           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(${deliverable}_end_to_end PROPERTIES
-    FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}" TIMEOUT 600)
-endforeach()
-
 include(cmake/release.cmake)
-add_test(NAME release_archive
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/check_release_archive.sh ${RELEASE_ARCHIVE}
-                 ${RELEASE_FILES})
-# Installs from the zip as a mod manager would, once per variant; checks the
-# checksums in the zip and beside it.
-set(check_install ${PROJECT_SOURCE_DIR}/tests/check_release_install.py)
-add_test(NAME release_install
-         COMMAND python3 ${check_install} install ${RELEASE_ARCHIVE} ${DELIVERABLES})
-add_test(NAME release_checksums
-         COMMAND python3 ${check_install} checksums ${RELEASE_ARCHIVE} ${RELEASE_SUMS})
-# What the texts tell players: counts of weapons, the installer's XML, the
-# folders not to unpack into.
-add_test(NAME release_texts
-         COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/check_release_texts.py ${RELEASE_ARCHIVE}
-                 ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/variants/standard_pool.cpp)
-# A second build of the same sources in other folders gives the same bytes.
-add_test(NAME release_reproducible
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/check_reproducible.sh ${PROJECT_SOURCE_DIR}
-                 ${CMAKE_BINARY_DIR} "${RANDOMIZER_COMMIT}" "${RANDOMIZER_COMMIT_DATE}"
-                 ${DELIVERABLES_FILES} ${RELEASE_NAME} SHA256SUMS.txt)
-set_tests_properties(release_reproducible PROPERTIES TIMEOUT 1800)
+
+add_subdirectory(tests)

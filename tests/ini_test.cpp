@@ -31,6 +31,8 @@ TEST(TrimWhitespace, RemovesTheSixBlanksAtBothEndsOnly) {
   }
 }
 
+using reference::LineKind;
+
 struct LineCase {
   std::string line;
   LineKind kind;
@@ -92,8 +94,8 @@ TEST(ParseLine, ClassifiesAndSplitsEachKindOfLine) {
       {"\xc3\xa9t\xc3\xa9=\xe2\x82\xac", LineKind::KeyValue, "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac"},
   };
   for (const LineCase& c : cases) {
-    ParsedLine parsed{"stale key", "stale value"};
-    EXPECT_EQ(parseLine(c.line, parsed), c.kind) << "reference, line: " << c.line;
+    reference::ParsedLine parsed{"stale key", "stale value"};
+    EXPECT_EQ(reference::parseLine(c.line, parsed), c.kind) << "reference, line: " << c.line;
     EXPECT_EQ(parsed.key, c.key) << "reference, line: " << c.line;
     EXPECT_EQ(parsed.value, c.value) << "reference, line: " << c.line;
 
@@ -123,7 +125,8 @@ TEST(SplitLines, BreaksAtLineFeedsAndDropsCarriageReturnsAndZeros) {
       {std::string(3, '\0'), {""}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(splitLines(c.bytes), c.lines) << "bytes: " << testing::PrintToString(c.bytes);
+    EXPECT_EQ(reference::splitLines(c.bytes), c.lines)
+        << "bytes: " << testing::PrintToString(c.bytes);
   }
 }
 
@@ -148,6 +151,14 @@ std::vector<Shape> shapeOf(const IniDocument& document) {
   return shape;
 }
 
+std::vector<Shape> shapeOf(const reference::Document& document) {
+  std::vector<Shape> shape;
+  for (const auto& [name, entries] : document) {
+    shape.push_back({name, entries});
+  }
+  return shape;
+}
+
 // The plug-in's document of the lines, joined by line feeds; the reference
 // reader must make the same.
 IniDocument documentOf(const Lines& lines) {
@@ -159,9 +170,8 @@ IniDocument documentOf(const Lines& lines) {
   std::string buffer = bytes;  // the plug-in's reader changes it
   fillDocumentFromBytes(document, buffer);
   EXPECT_TRUE(document.indexesAgree());
-  IniDocument reference;
-  fillDocument(reference, splitLines(bytes));
-  EXPECT_EQ(shapeOf(document), shapeOf(reference)) << "the two readers differ";
+  EXPECT_EQ(shapeOf(document), shapeOf(reference::readDocument(reference::splitLines(bytes))))
+      << "the two readers differ";
   return document;
 }
 

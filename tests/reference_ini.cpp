@@ -1,6 +1,25 @@
 #include "tests/reference_ini.h"
 
+namespace reference {
+
 namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Without the blanks at either end.
+std::string trimmedCopy(const std::string& text) {
+  size_t first = 0;
+  while (first < text.size() && isBlank(text[first])) {
+    ++first;
+  }
+  size_t last = text.size();
+  while (last > first && isBlank(text[last - 1])) {
+    --last;
+  }
+  return text.substr(first, last - first);
+}
 
 // Position of the first '=' not right after a backslash.
 size_t separatorOf(const std::string& line) {
@@ -28,8 +47,7 @@ std::string unescaped(const std::string& key) {
 
 LineKind parseLine(std::string_view raw, ParsedLine& out) {
   out = {};
-  std::string line(raw);
-  trimWhitespace(line);
+  std::string line = trimmedCopy(std::string(raw));
   if (line.empty()) {
     return LineKind::Empty;
   }
@@ -42,8 +60,7 @@ LineKind parseLine(std::string_view raw, ParsedLine& out) {
     line = line.substr(0, line.find(';'));
     const size_t close = line.rfind(']');
     if (close != std::string::npos) {
-      out.key = line.substr(1, close - 1);
-      trimWhitespace(out.key);
+      out.key = trimmedCopy(line.substr(1, close - 1));
       return LineKind::SectionHeader;
     }
   }
@@ -51,11 +68,8 @@ LineKind parseLine(std::string_view raw, ParsedLine& out) {
   if (separator == std::string::npos) {
     return LineKind::Invalid;
   }
-  std::string key = line.substr(0, separator);
-  trimWhitespace(key);
-  out.key = unescaped(key);
-  out.value = line.substr(separator + 1);
-  trimWhitespace(out.value);
+  out.key = unescaped(trimmedCopy(line.substr(0, separator)));
+  out.value = trimmedCopy(line.substr(separator + 1));
   return LineKind::KeyValue;
 }
 
@@ -75,21 +89,41 @@ std::vector<std::string> splitLines(std::string_view bytes) {
   return lines;
 }
 
-void fillDocument(IniDocument& document, const std::vector<std::string>& lines) {
-  IniSection* current = nullptr;
+Document readDocument(const std::vector<std::string>& lines) {
+  Document document;
+  Entries* current = nullptr;
   for (const std::string& line : lines) {
     ParsedLine parsed;
     switch (parseLine(line, parsed)) {
-      case LineKind::SectionHeader:
-        current = &document.section(parsed.key);
+      case LineKind::SectionHeader: {
+        current = nullptr;
+        for (auto& [name, entries] : document) {
+          current = name == parsed.key ? &entries : current;
+        }
+        if (current == nullptr) {
+          current = &document.emplace_back(parsed.key, Entries()).second;
+        }
         break;
+      }
       case LineKind::KeyValue:
         if (current != nullptr) {
-          current->value(parsed.key) = parsed.value;
+          bool found = false;
+          for (auto& [key, value] : *current) {
+            if (key == parsed.key) {
+              value = parsed.value;
+              found = true;
+            }
+          }
+          if (!found) {
+            current->emplace_back(parsed.key, parsed.value);
+          }
         }
         break;
       default:
         break;
     }
   }
+  return document;
 }
+
+}  // namespace reference

@@ -1,13 +1,17 @@
 // A second INI reader for the tests and the configuration fuzzer to hold the
 // plug-in's against: the same grammar (config/ini.h), written plainly, one
-// copied line at a time and without sharing a line of the plug-in's code.
+// copied line at a time. It shares nothing with the plug-in's reader, not
+// its types nor its trimming, so that a fault in one shows as a difference.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "config/ini.h"
+namespace reference {
+
+enum class LineKind { Empty, Comment, SectionHeader, KeyValue, Invalid };
 
 // For a section header, key holds the section name and value is empty.
 struct ParsedLine {
@@ -23,6 +27,11 @@ LineKind parseLine(std::string_view line, ParsedLine& out);
 // is a line even when empty. No bytes give no lines.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-// Adds the lines' sections and keys to document, as the plug-in's reader
-// does with a file's bytes.
-void fillDocument(IniDocument& document, const std::vector<std::string>& lines);
+// Sections in order of first appearance, each with its keys in order of
+// first appearance; a repeated key takes the last value, keys before the
+// first header are dropped.
+using Entries = std::vector<std::pair<std::string, std::string>>;
+using Document = std::vector<std::pair<std::string, Entries>>;
+Document readDocument(const std::vector<std::string>& lines);
+
+}  // namespace reference

@@ -21,13 +21,13 @@ void check(bool ok) {
   }
 }
 
-bool sameDocuments(const IniDocument& a, const IniDocument& b) {
-  if (a.sections().size() != b.sections().size()) {
+bool sameDocuments(const IniDocument& plugin, const reference::Document& reference) {
+  if (plugin.sections().size() != reference.size()) {
     return false;
   }
-  for (size_t i = 0; i < a.sections().size(); ++i) {
-    if (a.sections()[i].first != b.sections()[i].first ||
-        a.sections()[i].second.entries() != b.sections()[i].second.entries()) {
+  for (size_t i = 0; i < reference.size(); ++i) {
+    if (plugin.sections()[i].first != reference[i].first ||
+        plugin.sections()[i].second.entries() != reference[i].second) {
       return false;
     }
   }
@@ -54,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loadConfiguration();
   check(configDocument.indexesAgree());
 
-  IniDocument fromLines;
-  fillDocument(fromLines, splitLines(bytes));
-  check(sameDocuments(configDocument, fromLines));
+  check(sameDocuments(configDocument, reference::readDocument(reference::splitLines(bytes))));
 
   const IniSection* section = configDocument.findSection("RandomConfiguration");
   const std::string* value = section ? section->findValue("toggleKey") : nullptr;
