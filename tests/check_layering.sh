@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks that the folders depend one way: each quoted #include of a C++ file
+# must be allowed by a rule below for that file. Any other fails the check.
+set -euo pipefail -o noglob
+cd "$(dirname "$0")/.."
+
+# A file matching the first pattern may include what matches the others.
+rules=(
+  "config/*                config/*"
+  "host/*                  host/*"
+  "host/entry*             randomizer/* config/*"   # the DLL entry: the top of the plug-in
+  "host/module_objects.cpp randomizer/* config/*"   # the objects built at load
+  "variants/*              variants/* host/natives.h"
+  "randomizer/*            randomizer/* host/* config/* variants/*"
+  "sim/*                   sim/* host/host_api.h"    # the simulator implements the host
+  "sim/demo.cpp            host/entry.h"             # and its demo loads the plug-in
+  "tests/*                 *"
+  "bench/*                 *"
+)
+
+allowed() {
+  local file=$1 include=$2 rule from targets target
+  for rule in "${rules[@]}"; do
+    read -r from targets <<<"${rule%%#*}"
+    # shellcheck disable=SC2053
+    [[ $file == $from ]] || continue
+    for target in $targets; do
+      # shellcheck disable=SC2053
+      [[ $include == $target ]] && return 0
+    done
+  done
+  return 1
+}
+
+status=0
+while IFS= read -r file; do
+  while IFS= read -r include; do
+    if ! allowed "$file" "$include"; then
+      echo "FAIL: $file includes $include"
+      status=1
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(git ls-files '*.cpp' '*.h')
+[[ $status -eq 0 ]] && echo "ok: every include follows the folders' order"
+exit $status
