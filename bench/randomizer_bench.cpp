@@ -73,8 +73,8 @@ void rearmArmedHuman(benchmark::State& state) {
       rearmPed(77, weapon);
       supplyAmmo(77, weapon);
     }
-    ped.granted.clear();
-    ped.attachPointCalls.clear();
+    ped.record.granted.clear();
+    ped.record.attachPointCalls.clear();
   }
   const double calls = static_cast<double>(host().game().callCount() - callsBefore);
   state.counters["natives"] = calls / static_cast<double>(state.iterations());

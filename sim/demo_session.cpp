@@ -22,13 +22,13 @@ constexpr int kTicks = 300;
 std::string firstRearm(const Game& game) {
   const auto& trace = game.trace();
   for (size_t end = 0; end < trace.size(); ++end) {
-    if (trace[end].hash != natives::kSetPedCombatAttributes) {
+    if (trace[end].hash != nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES")) {
       continue;
     }
     const uint64_t ped = trace[end].args[0];
     size_t begin = end;
-    while (begin > 0 &&
-           !(trace[begin].hash == natives::kIsPedAPlayer && trace[begin].args[0] == ped)) {
+    while (begin > 0 && !(trace[begin].hash == nativeHash("PED::IS_PED_A_PLAYER") &&
+                          trace[begin].args[0] == ped)) {
       --begin;
     }
     return describeCalls(trace, begin, end + 1, game.notes());

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "sim/game_call.h"
+#include "sim/weapon_table.h"
+
 namespace sim {
 
 namespace {
@@ -76,7 +79,8 @@ uint64_t* Game::nativeCall() {
   if (!fault.empty()) {
     reject(fault);
   }
-  result_ = dispatch(pending_, text);
+  GameCall call(*this, pending_, text);
+  result_ = findNative(pending_.hash)->rule(call);
   return &result_;
 }
 
@@ -94,6 +98,77 @@ std::string Game::checkForm(const NativeCall& call) const {
     }
   }
   return {};
+}
+
+// Not the plug-in's fault: kept only while the trace is, whose positions it
+// names, so that long runs do not grow.
+void Game::note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon) {
+  if (recordTrace_) {
+    notes_.push_back({kind, trace_.size() - 1, pending_.hash, hash, std::string(name), weapon});
+  }
+}
+
+// A fault of the plug-in's: always kept.
+void Game::noteUnknown(uint32_t hash) {
+  if (!recordTrace_) {
+    notes_.push_back({NoteKind::UnknownName, SIZE_MAX, pending_.hash, hash, {}});
+    return;
+  }
+  const size_t call = trace_.size() - 1;
+  notes_.push_back(
+      {NoteKind::UnknownName, call, pending_.hash, hash, hashedName(trace_, call, hash)});
+}
+
+World& GameCall::world() const {
+  return game_.world_;
+}
+
+Ped* GameCall::ped(size_t i) const {
+  return game_.world_.findPed(number(i));
+}
+
+std::string_view GameCall::weapon(size_t i) {
+  const uint32_t hash = this->hash(i);
+  if (const GameWeapon* weapon = findWeapon(hash)) {
+    return weapon->name;
+  }
+  if (const std::string_view ammo = findAmmo(hash); !ammo.empty()) {
+    note(NoteKind::AmmoForWeapon, hash, ammo);
+  } else {
+    game_.noteUnknown(hash);
+  }
+  return {};
+}
+
+std::string_view GameCall::ammo(size_t i) {
+  const uint32_t hash = this->hash(i);
+  if (hash == 0) {
+    return {};
+  }
+  if (const std::string_view ammo = findAmmo(hash); !ammo.empty()) {
+    return ammo;
+  }
+  if (const GameWeapon* weapon = findWeapon(hash)) {
+    note(NoteKind::WeaponForAmmo, hash, weapon->name);
+  } else {
+    game_.noteUnknown(hash);
+  }
+  return {};
+}
+
+bool GameCall::fires(std::string_view weapon, std::string_view ammo, size_t ammoArg) {
+  if (weapon.empty() || ammo.empty()) {
+    return false;
+  }
+  if (weaponFires(weapon, ammo)) {
+    return true;
+  }
+  note(NoteKind::NotFired, hash(ammoArg), ammo, weapon);
+  return false;
+}
+
+void GameCall::note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon) {
+  game_.note(kind, hash, name, weapon);
 }
 
 void Game::reject(const std::string& what) {

@@ -1,6 +1,6 @@
 // The game's side of the native call protocol: it takes the calls the
 // plug-in makes through the host, checks their form, keeps a trace of them,
-// and answers and applies them by the game's rules (game_rules.cpp).
+// and answers and applies each by its rule (sim/natives.h, sim/rules.h).
 //
 // A native the game does not have, one called with the wrong number of
 // arguments or with a 32-bit argument that is not zero-extended (a crash in
@@ -61,7 +61,7 @@ class Game {
   std::vector<GameNote> unknownNames() const;
 
   // Messages shown to the player, oldest first.
-  const std::vector<std::string>& screenMessages() const { return screenMessages_; }
+  const std::vector<std::string>& screenMessages() const { return world_.screen().messages; }
 
   // The first protocol fault of the run, or empty.
   const std::string& failure() const { return failure_; }
@@ -72,22 +72,9 @@ class Game {
   [[noreturn]] void reject(const std::string& what);
   void fail(const std::string& what);
 
-  // The game's rules, in game_rules.cpp.
-  uint64_t dispatch(const NativeCall& call, std::string_view text);
-  uint64_t census(const NativeCall& call);
-  uint64_t classTest(uint64_t test, uint32_t weapon);
-  uint64_t isCarrying(int32_t ped, uint32_t weapon);
-  uint64_t isArmed(int32_t ped, uint32_t mask);
-  void applyToPed(const NativeCall& call);
-  // The name of a weapon or ammunition type the game has, or empty after
-  // noting the hash as unknown or of the other kind. The ammunition hash 0
-  // (the empty name) is "no type": empty, and not noted.
-  std::string_view knownWeapon(uint32_t hash);
-  std::string_view knownAmmo(uint32_t hash);
-  // Whether the weapon fires the ammunition; noted when both are names the
-  // game has and it does not.
-  bool firedBy(std::string_view weapon, std::string_view ammo, uint32_t ammoHash);
-  void note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon = {});
+  // The rules note through the call they are given.
+  friend class GameCall;
+  void note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon);
   void noteUnknown(uint32_t hash);
 
   NativeCall pending_;
@@ -98,9 +85,6 @@ class Game {
   std::vector<NativeCall> trace_;
   std::vector<GameNote> notes_;
   World world_;
-  std::string objectiveText_;
-  bool objectiveDisplayed_ = false;
-  std::vector<std::string> screenMessages_;
   std::string failure_;
 };
 

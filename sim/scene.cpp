@@ -159,11 +159,11 @@ std::string health(const Ped& before, const Ped& after) {
 }
 
 std::string armour(const Ped& ped) {
-  if (ped.armour == 0) {
+  if (ped.record.armour == 0) {
     return "-";
   }
   std::string text = "+";
-  text += std::to_string(ped.armour);
+  text += std::to_string(ped.record.armour);
   return text;
 }
 
@@ -173,10 +173,10 @@ std::string firedAmmo(const Ped& ped) {
   if (!ped.wasRearmed()) {
     return "-";
   }
-  const std::string fired(ped.firedAmmo(ped.mainWeapon));
+  const std::string fired(ped.firedAmmo(ped.record.mainWeapon));
   std::string text = fired.empty() ? "-" : shortened(fired, "AMMO_");
-  if (!ped.ammoTypeAsked.empty() && ped.ammoTypeAsked != fired) {
-    text += " (asked " + shortened(ped.ammoTypeAsked, "AMMO_") + ")";
+  if (!ped.record.ammoTypeAsked.empty() && ped.record.ammoTypeAsked != fired) {
+    text += " (asked " + shortened(ped.record.ammoTypeAsked, "AMMO_") + ")";
   }
   return text;
 }
@@ -202,9 +202,9 @@ std::string describePeds(const World& world, const std::vector<SceneEntry>& scen
     }
     std::snprintf(line, sizeof line, format, ped.label.c_str(), joined(before).c_str(),
                   health(entry.ped, ped).c_str(), armour(ped).c_str(),
-                  orDash(shortened(ped.mainWeapon, "WEAPON_")).c_str(),
-                  orDash(shortened(ped.offHandWeapon, "WEAPON_")).c_str(), firedAmmo(ped).c_str(),
-                  note(ped));
+                  orDash(shortened(ped.record.mainWeapon, "WEAPON_")).c_str(),
+                  orDash(shortened(ped.record.offHandWeapon, "WEAPON_")).c_str(),
+                  firedAmmo(ped).c_str(), note(ped));
     table += line;
   }
   return table;

@@ -49,7 +49,7 @@ std::string describe(const NativeCall& call) {
 std::string hashedName(std::span<const NativeCall> trace, size_t before, uint32_t hash) {
   for (size_t i = std::min(before, trace.size()); i > 0; --i) {
     const NativeCall& call = trace[i - 1];
-    if (call.hash == natives::kGetHashKey && gameNameHash(call.text) == hash) {
+    if (call.hash == nativeHash("MISC::GET_HASH_KEY") && gameNameHash(call.text) == hash) {
       return call.text;
     }
   }

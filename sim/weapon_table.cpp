@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "sim/name_hash.h"
-#include "sim/natives.h"
 
 namespace sim {
 
@@ -306,66 +305,6 @@ const GameWeapon* findWeapon(uint32_t hash) {
 std::string_view findAmmo(uint32_t hash) {
   auto found = ammoIndex().find(hash);
   return found == ammoIndex().end() ? std::string_view() : found->second;
-}
-
-// Each class test answers from the weapon's group. Sniper rifles answer the
-// rifle test too: the game's scripts write IS_WEAPON_RIFLE(w) &&
-// !_IS_WEAPON_SNIPER(w) (long_update.c:65365). Two choices where the
-// published data leaves the game's answer open:
-// - Bows count as guns. IS_WEAPON_A_GUN is true for weapons with the Gun
-//   flag, and the game's own scripts write IS_WEAPON_A_GUN(w) &&
-//   !IS_WEAPON_BOW(w), a guard that only makes sense if a bow can pass it.
-// - The cleaver and the hatchets are in group_thrown, not group_melee: they
-//   are thrown weapons with ammunition of their own (AMMO_HATCHET,
-//   AMMO_HATCHET_CLEAVER), so the melee test says no to them.
-bool classTestAccepts(uint64_t test, WeaponGroup group) {
-  using namespace natives;
-  switch (test) {
-    case kIsWeaponAGun:
-      return group == Revolver || group == Pistol || group == Repeater || group == Rifle ||
-             group == Sniper || group == Shotgun || group == Bow;
-    case kIsWeaponMeleeWeapon:
-      return group == Melee;
-    case kIsWeaponPistol:
-      return group == Pistol;
-    case kIsWeaponRevolver:
-      return group == Revolver;
-    case kIsWeaponBow:
-      return group == Bow;
-    case kIsWeaponRepeater:
-      return group == Repeater;
-    case kIsWeaponRifle:
-      return group == Rifle || group == Sniper;
-    case kIsWeaponShotgun:
-      return group == Shotgun;
-    case kIsWeaponSniper:
-      return group == Sniper;
-    default:
-      return false;
-  }
-}
-
-// IS_PED_ARMED's mask bits are not documented for this game; the scripts
-// pass 1, 2, 4, 6 and 7. The simulator reads them as the same engine's
-// earlier game documents them: 1 melee, 2 thrown and explosive, 4 guns
-// (bows with them, as above).
-uint32_t armedTypeBits(WeaponGroup group) {
-  switch (group) {
-    case Melee:
-      return 1;
-    case Thrown:
-      return 2;
-    case Revolver:
-    case Pistol:
-    case Repeater:
-    case Rifle:
-    case Sniper:
-    case Shotgun:
-    case Bow:
-      return 4;
-    default:
-      return 0;
-  }
 }
 
 }  // namespace sim

@@ -1,8 +1,8 @@
 // The game's weapons and ammunition types as the simulator knows them: the
 // 126 weapons with their weapon group, the 77 ammunition types, which
-// ammunition each gun and bow fires, the name behind a game hash, and how the
-// game's class tests and armed test answer from a weapon's group. Written
-// from sim/data/ (sources there).
+// ammunition each gun and bow fires, and the name behind a game hash.
+// Written from sim/data/ (sources there); the class tests that answer from a
+// weapon's group are rules of the game (sim/rules.h).
 //
 // Constant data, built on first use: safe to read from any thread.
 #pragma once
@@ -70,12 +70,5 @@ bool weaponFires(std::string_view weapon, std::string_view ammo);
 // rows are sorted and the plain name sorts first). Empty for a weapon that
 // fires none, such as a thrown or melee weapon.
 std::string_view plainAmmo(std::string_view weapon);
-
-// Whether the game's class test `test` says yes for a weapon of `group`;
-// false for a hash that is not a class test.
-bool classTestAccepts(uint64_t test, WeaponGroup group);
-
-// The bits of the armed test's mask that a weapon of `group` answers to.
-uint32_t armedTypeBits(WeaponGroup group);
 
 }  // namespace sim

@@ -6,8 +6,30 @@
 namespace sim {
 
 std::string_view Ped::firedAmmo(std::string_view weapon) const {
-  auto changed = firing.find(weapon);
-  return changed != firing.end() ? std::string_view(changed->second) : plainAmmo(weapon);
+  auto changed = record.firing.find(weapon);
+  return changed != record.firing.end() ? std::string_view(changed->second) : plainAmmo(weapon);
+}
+
+bool Ped::canCharge() const {
+  auto found = record.combatAttributes.find(kCanCharge);
+  return found == record.combatAttributes.end() || found->second;
+}
+
+// Lookups copy the name, so the common case of nothing forced is kept cheap.
+std::optional<uint32_t> ForcedAnswers::classTest(uint64_t test, std::string_view weapon) const {
+  if (classTests.empty()) {
+    return std::nullopt;
+  }
+  auto found = classTests.find({test, std::string(weapon)});
+  return found == classTests.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<uint32_t> ForcedAnswers::carries(int32_t ped, std::string_view weapon) const {
+  if (carrying.empty()) {
+    return std::nullopt;
+  }
+  auto found = carrying.find({ped, std::string(weapon)});
+  return found == carrying.end() ? std::nullopt : std::optional(found->second);
 }
 
 Ped& World::addPed(Ped ped) {
@@ -27,21 +49,6 @@ void World::setModelDefaultGroup(std::string_view model, std::string group) {
 uint32_t World::modelDefaultGroupHash(uint32_t modelHash) const {
   auto found = modelGroups_.find(modelHash);
   return found == modelGroups_.end() ? 0 : gameNameHash(found->second);
-}
-
-void World::overrideClassTest(uint64_t test, const std::string& weapon, uint32_t answer) {
-  classOverrides_[{test, weapon}] = answer;
-}
-
-std::optional<uint32_t> World::classTestOverride(uint64_t test, std::string_view weapon) const {
-  if (classOverrides_.empty()) {
-    return std::nullopt;
-  }
-  auto found = classOverrides_.find({test, std::string(weapon)});
-  if (found == classOverrides_.end()) {
-    return std::nullopt;
-  }
-  return found->second;
 }
 
 }  // namespace sim

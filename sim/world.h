@@ -1,5 +1,9 @@
 // The simulated game world: the peds near the player, what each carries and
-// what the game's tests answer for it, and everything the plug-in did to it.
+// what the game did to it, the objective line on screen, and the answers a
+// test forces where the game's own would not take the path it wants.
+//
+// Read and changed by the game's rules on the script's thread; set up and
+// read by tests and the demo between ticks.
 #pragma once
 
 #include <cstdint>
@@ -13,24 +17,8 @@
 
 namespace sim {
 
-struct Ped {
-  int32_t handle = 0;
-  std::string label{};  // who this is, for people reading a session
-  bool isPlayer = false;
-  bool human = true;
-  std::string group{};                    // relationship group name, "" for none
-  std::vector<std::string> carried{};     // weapons carried, granted ones added
-  std::map<int32_t, std::string> held{};  // what sits at each attach point
-  // SET_PED_MAX_HEALTH sets the cap and SET_ENTITY_HEALTH the health; the
-  // health never stands above the cap.
-  int32_t health = 100;
-  int32_t maxHealth = 100;
-
-  // Answers forced for unusual paths; otherwise the game works them out.
-  std::optional<uint32_t> armedAnswer{};
-  std::map<std::string, uint32_t, std::less<>> hasWeaponAnswers{};  // by weapon name
-
-  // What the plug-in did, as the game applied it.
+// What the game did to a ped at the plug-in's calls.
+struct PedRecord {
   bool healthCapSet = false;                // SET_PED_MAX_HEALTH was called
   uint32_t armour = 0;                      // added by ADD_ARMOUR_TO_PED
   std::vector<int32_t> attachPointCalls{};  // MAKE_PED_DROP_WEAPON, in order
@@ -47,20 +35,57 @@ struct Ped {
   std::map<std::string, std::string, std::less<>> firing{};
   std::set<std::string, std::less<>> enabledAmmo{};                   // _ENABLE_AMMO_TYPE_FOR_PED
   std::set<std::pair<std::string, std::string>> enabledWeaponAmmo{};  // and _FOR_PED_WEAPON
-  std::map<std::string, uint32_t, std::less<>> ammo{};  // the pouch: ammunition name to amount
-  std::map<int32_t, bool> combatAttributes{};           // as set by SET_PED_COMBAT_ATTRIBUTES
+  std::map<std::string, uint32_t, std::less<>> pouch{};               // ammunition name to amount
+  std::map<int32_t, bool> combatAttributes{};  // as set by SET_PED_COMBAT_ATTRIBUTES
   int combatAttributeChanges = 0;
+};
 
-  bool wasRearmed() const { return !granted.empty(); }
-  bool wasReinforced() const { return healthCapSet || armour != 0; }
+struct Ped {
+  // Who the ped is, as the scene says.
+  int32_t handle = 0;
+  std::string label{};  // for people reading a session
+  bool isPlayer = false;
+  bool human = true;
+  std::string group{};  // relationship group name, "" for none
+
+  // What it carries and how healthy it is: as the scene sets it, then as
+  // the game changes it. The health never stands above the cap.
+  std::vector<std::string> carried{};
+  std::map<int32_t, std::string> held{};  // what sits at each attach point
+  int32_t health = 100;
+  int32_t maxHealth = 100;
+
+  PedRecord record{};
+
+  bool wasRearmed() const { return !record.granted.empty(); }
+  bool wasReinforced() const { return record.healthCapSet || record.armour != 0; }
   // The ammunition the ped fires with a weapon; empty for one that fires none.
   std::string_view firedAmmo(std::string_view weapon) const;
   // Combat attribute 50, CA_CAN_CHARGE, is on unless switched off.
-  bool canCharge() const {
-    auto found = combatAttributes.find(kCanCharge);
-    return found == combatAttributes.end() || found->second;
-  }
+  bool canCharge() const;
   static constexpr int32_t kCanCharge = 50;
+};
+
+// Answers a test forces for paths the game's own answers would not take;
+// where none is forced, the game works the answer out.
+struct ForcedAnswers {
+  // A class test's answer for a weapon name, by the test's native hash.
+  std::map<std::pair<uint64_t, std::string>, uint32_t> classTests{};
+  std::map<int32_t, uint32_t> armed{};  // IS_PED_ARMED, by ped
+  // IS_PED_CARRYING_WEAPON, by ped and weapon name.
+  std::map<std::pair<int32_t, std::string>, uint32_t> carrying{};
+  // The count the census reports instead of the number of handles it lists.
+  std::optional<int32_t> censusCount{};
+
+  std::optional<uint32_t> classTest(uint64_t test, std::string_view weapon) const;
+  std::optional<uint32_t> carries(int32_t ped, std::string_view weapon) const;
+};
+
+// The objective line, through which the plug-in shows its messages.
+struct Screen {
+  std::string objective{};              // the cached objective text
+  bool displayed = false;               // shown since it was set
+  std::vector<std::string> messages{};  // every text shown, oldest first
 };
 
 class World {
@@ -77,9 +102,6 @@ class World {
   // Handles the census lists, in order; a handle may repeat.
   void setNearby(std::vector<int32_t> handles) { nearby_ = std::move(handles); }
   const std::vector<int32_t>& nearby() const { return nearby_; }
-  // The count the census reports instead of the number of handles it lists.
-  void setCensusCount(std::optional<int32_t> count) { censusCount_ = count; }
-  std::optional<int32_t> censusCount() const { return censusCount_; }
 
   // The default relationship group of a ped model, which
   // _GET_DEFAULT_RELATIONSHIP_GROUP_HASH answers for the model's hash.
@@ -87,17 +109,19 @@ class World {
   // The group's hash for a model hash, 0 for anything else (a ped handle).
   uint32_t modelDefaultGroupHash(uint32_t modelHash) const;
 
-  // Forces the answer of a class test for one weapon name.
-  void overrideClassTest(uint64_t test, const std::string& weapon, uint32_t answer);
-  std::optional<uint32_t> classTestOverride(uint64_t test, std::string_view weapon) const;
+  ForcedAnswers& forced() { return forced_; }
+  const ForcedAnswers& forced() const { return forced_; }
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
 
  private:
   std::map<int32_t, Ped> peds_;
   int32_t playerPed_ = 1;
   std::vector<int32_t> nearby_;
-  std::optional<int32_t> censusCount_;
-  std::map<std::pair<uint64_t, std::string>, uint32_t> classOverrides_;
   std::map<uint32_t, std::string> modelGroups_;  // by model hash
+  ForcedAnswers forced_;
+  Screen screen_;
 };
 
 }  // namespace sim

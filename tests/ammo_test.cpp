@@ -8,12 +8,12 @@
 
 namespace {
 
-namespace n = sim::natives;
-
 constexpr int32_t kPed = 42;
-constexpr uint64_t kClassTests[] = {n::kIsWeaponBow,      n::kIsWeaponRevolver, n::kIsWeaponPistol,
-                                    n::kIsWeaponRepeater, n::kIsWeaponRifle,    n::kIsWeaponShotgun,
-                                    n::kIsWeaponSniper};
+constexpr uint64_t kClassTests[] = {
+    sim::nativeHash("WEAPON::IS_WEAPON_BOW"),    sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"),
+    sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"), sim::nativeHash("WEAPON::IS_WEAPON_REPEATER"),
+    sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),  sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN"),
+    sim::nativeHash("WEAPON::_IS_WEAPON_SNIPER")};
 constexpr const char* kSpecialWeapons[] = {"WEAPON_RIFLE_VARMINT", "WEAPON_THROWN_TOMAHAWK",
                                            "WEAPON_THROWN_THROWING_KNIVES", "WEAPON_MELEE_CLEAVER",
                                            "WEAPON_MELEE_HATCHET"};
@@ -25,19 +25,23 @@ Trace ammoCalls(const char* weapon, const char* ammo, int special, const char* s
   for (uint64_t test : kClassTests) {
     trace.hashThen(weapon, test);
   }
-  trace.hashThen(weapon, n::kEnableAmmoTypeForPed, {kPed});
-  trace.hash(weapon).hash(ammo).call(n::kEnableAmmoTypeForPedWeapon, {kPed, H(weapon), H(ammo)});
-  trace.hash(ammo).call(n::kAddAmmoToPedByType, {kPed, H(ammo), 100, kAddReasonDebug});
-  trace.hash(ammo).call(n::kSetPedAmmoByType, {kPed, H(ammo), 100});
-  trace.hash(weapon).hash(ammo).call(n::kSetAmmoTypeForPedWeapon, {kPed, H(weapon), H(ammo)});
+  trace.hashThen(weapon, sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), {kPed});
+  trace.hash(weapon).hash(ammo).call(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON"),
+                                     {kPed, H(weapon), H(ammo)});
+  trace.hash(ammo).call(sim::nativeHash("WEAPON::_ADD_AMMO_TO_PED_BY_TYPE"),
+                        {kPed, H(ammo), 100, kAddReasonDebug});
+  trace.hash(ammo).call(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), {kPed, H(ammo), 100});
+  trace.hash(weapon).hash(ammo).call(sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"),
+                                     {kPed, H(weapon), H(ammo)});
   const int comparisons = special == 0 ? 5 : special;
   for (int pair = 0; pair < comparisons; ++pair) {
     trace.hash(weapon).hash(kSpecialWeapons[pair]);
   }
   if (special != 0) {
-    trace.hash(specialAmmo).call(n::kSetPedAmmoByType, {kPed, H(specialAmmo), 100});
+    trace.hash(specialAmmo)
+        .call(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), {kPed, H(specialAmmo), 100});
   }
-  return trace.call(n::kSetPedCombatAttributes, {kPed, 50, 0});
+  return trace.call(sim::nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES"), {kPed, 50, 0});
 }
 
 class AmmoTest : public GameTest {
@@ -86,20 +90,25 @@ TEST_F(AmmoTest, EachClassGetsItsRowAtTheDrawnIndex) {
       const char* ammo = row.ammo[index];
       EXPECT_EQ(trace(), ammoCalls(row.weapon, ammo, 0, nullptr).calls()) << row.weapon << index;
       EXPECT_EQ(trace().size(), 37u);
-      EXPECT_EQ(ped.ammoTypeAsked, ammo);
-      EXPECT_EQ(ped.ammo.at(ammo), 100u) << "added 100, then set to 100";
-      EXPECT_EQ(ped.combatAttributeChanges, 1);
+      EXPECT_EQ(ped.record.ammoTypeAsked, ammo);
+      EXPECT_EQ(ped.record.pouch.at(ammo), 100u) << "added 100, then set to 100";
+      EXPECT_EQ(ped.record.combatAttributeChanges, 1);
     }
   }
 }
 
 TEST_F(AmmoTest, TheLastMatchingClassWins) {
-  world().overrideClassTest(n::kIsWeaponPistol, "WEAPON_REVOLVER_NAVY", 1);
-  EXPECT_EQ(supply("WEAPON_REVOLVER_NAVY", 3).ammoTypeAsked, "AMMO_PISTOL_HIGH_VELOCITY");
-  world().overrideClassTest(n::kIsWeaponBow, "WEAPON_SHOTGUN_PUMP", 1);
-  EXPECT_EQ(supply("WEAPON_SHOTGUN_PUMP", 1).ammoTypeAsked, "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY");
-  world().overrideClassTest(n::kIsWeaponShotgun, "WEAPON_BOW", 7);  // any non-zero answer is yes
-  EXPECT_EQ(supply("WEAPON_BOW", 2).ammoTypeAsked, "AMMO_SHOTGUN_SLUG");
+  world()
+      .forced()
+      .classTests[{sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"), "WEAPON_REVOLVER_NAVY"}] = 1;
+  EXPECT_EQ(supply("WEAPON_REVOLVER_NAVY", 3).record.ammoTypeAsked, "AMMO_PISTOL_HIGH_VELOCITY");
+  world().forced().classTests[{sim::nativeHash("WEAPON::IS_WEAPON_BOW"), "WEAPON_SHOTGUN_PUMP"}] =
+      1;
+  EXPECT_EQ(supply("WEAPON_SHOTGUN_PUMP", 1).record.ammoTypeAsked,
+            "AMMO_SHOTGUN_BUCKSHOT_INCENDIARY");
+  world().forced().classTests[{sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN"), "WEAPON_BOW"}] =
+      7;  // any non-zero answer is yes
+  EXPECT_EQ(supply("WEAPON_BOW", 2).record.ammoTypeAsked, "AMMO_SHOTGUN_SLUG");
 }
 
 TEST_F(AmmoTest, AWeaponOfNoClassGetsTheEmptyAmmunitionName) {
@@ -126,7 +135,7 @@ TEST_F(AmmoTest, FiveWeaponsGetTheirSpecialAmmunition) {
     const sim::Ped& ped = supply(pair.weapon, 0);
     EXPECT_EQ(trace(), ammoCalls(pair.weapon, pair.classAmmo, k, pair.specialAmmo).calls()) << k;
     EXPECT_EQ(trace().size(), static_cast<size_t>(29 + 2 * k));
-    EXPECT_EQ(ped.ammo.at(pair.specialAmmo), 100u);
+    EXPECT_EQ(ped.record.pouch.at(pair.specialAmmo), 100u);
   }
 }
 
@@ -146,10 +155,10 @@ TEST_F(AmmoTest, TheVarmintRifleFiresItsOwnCartridgesWhateverTheRifleRowSends) {
       supplyAmmo(kPed, weapon);
       const sim::Ped& ped = *world().findPed(kPed);
       const bool varmint = std::string(weapon) == "WEAPON_RIFLE_VARMINT";
-      EXPECT_EQ(ped.ammoTypeAsked, rifleRow[index]) << weapon;
+      EXPECT_EQ(ped.record.ammoTypeAsked, rifleRow[index]) << weapon;
       EXPECT_EQ(ped.firedAmmo(weapon), varmint ? "AMMO_22" : rifleRow[index]) << weapon;
-      EXPECT_EQ(ped.ammo.at(rifleRow[index]), 100u) << weapon;
-      EXPECT_EQ(ped.ammo.contains("AMMO_22"), varmint) << weapon;
+      EXPECT_EQ(ped.record.pouch.at(rifleRow[index]), 100u) << weapon;
+      EXPECT_EQ(ped.record.pouch.contains("AMMO_22"), varmint) << weapon;
       size_t notFired = 0;
       for (const sim::GameNote& note : host.game().notes()) {
         notFired += note.kind == sim::NoteKind::NotFired;

@@ -12,8 +12,6 @@
 
 namespace {
 
-namespace n = sim::natives;
-
 class CensusTest : public PluginTest {
  protected:
   sim::World& world() { return host.game().world(); }
@@ -68,15 +66,15 @@ TEST_F(CensusTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
   const size_t before = host.game().trace().size();
   host.runTicks(1, 16);
   Trace block = censusCalls();
-  block.call(n::kIsPedAPlayer, {70})
-      .call(n::kGetPedRelationshipGroupHash, {70})
+  block.call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {70})
+      .call(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), {70})
       .hash("REL_GANG_DUTCHS")
-      .call(n::kGetPedRelationshipGroupHash, {70})
+      .call(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), {70})
       .hash("REL_PLAYER_ALLY")
-      .call(n::kSetPedMaxHealth, {70, 500})
-      .call(n::kSetEntityHealth, {70, 500, 0})
-      .call(n::kAddArmourToPed, {70, 500})
-      .call(n::kIsPedHuman, {70})
+      .call(sim::nativeHash("PED::SET_PED_MAX_HEALTH"), {70, 500})
+      .call(sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), {70, 500, 0})
+      .call(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), {70, 500})
+      .call(sim::nativeHash("PED::IS_PED_HUMAN"), {70})
       .hash("WEAPON_SHOTGUN_DOUBLEBARREL");
   std::vector<sim::NativeCall> calls = comparable(callsSince(before));
   calls.erase(calls.begin(), calls.begin() + 4);  // the message
@@ -94,15 +92,15 @@ TEST_F(CensusTest, APlayerIsExaminedAgainEveryPassUntilItIsNot) {
   world().setNearby({80});
   switchOn();
   host.runTicks(2, 16);
-  EXPECT_EQ(countCalls(n::kIsPedAPlayer), 3u);
+  EXPECT_EQ(countCalls(sim::nativeHash("PED::IS_PED_A_PLAYER")), 3u);
   EXPECT_EQ(PedRegistry.at(80), 0u) << "a skipped ped holds 0";
-  EXPECT_EQ(countCalls(n::kGetPedRelationshipGroupHash), 0u);
+  EXPECT_EQ(countCalls(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH")), 0u);
 
   ped(80).isPlayer = false;
   host.runTicks(3, 16);
-  EXPECT_EQ(countCalls(n::kIsPedAPlayer), 4u);
+  EXPECT_EQ(countCalls(sim::nativeHash("PED::IS_PED_A_PLAYER")), 4u);
   EXPECT_TRUE(ped(80).wasRearmed());
-  EXPECT_EQ(PedRegistry.at(80), H(ped(80).mainWeapon.c_str()));
+  EXPECT_EQ(PedRegistry.at(80), H(ped(80).record.mainWeapon.c_str()));
 }
 
 TEST_F(CensusTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
@@ -115,8 +113,8 @@ TEST_F(CensusTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
   queueDraws(host, {{31, 4}, {3, 1}, {5, 2}, {31, 0}});
   host.runTicks(1, 16);
   const sim::Ped& rearmed = ped(90);
-  EXPECT_EQ(rearmed.granted, std::vector<std::string>{"WEAPON_REPEATER_CARBINE"});
-  EXPECT_EQ(rearmed.ammoTypeAsked, "AMMO_REPEATER_EXPRESS_EXPLOSIVE");
+  EXPECT_EQ(rearmed.record.granted, std::vector<std::string>{"WEAPON_REPEATER_CARBINE"});
+  EXPECT_EQ(rearmed.record.ammoTypeAsked, "AMMO_REPEATER_EXPRESS_EXPLOSIVE");
   EXPECT_EQ(rearmed.health, 500);
   EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
   EXPECT_EQ(host.secureRandomReads(), 4u) << "one draw per listing, two more for the rearming";
@@ -125,8 +123,8 @@ TEST_F(CensusTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
   host.runTicks(5, 16);
   toggle();
   host.runTicks(5, 16);
-  EXPECT_EQ(ped(90).granted.size(), 1u);
-  EXPECT_EQ(ped(90).combatAttributeChanges, 1);
+  EXPECT_EQ(ped(90).record.granted.size(), 1u);
+  EXPECT_EQ(ped(90).record.combatAttributeChanges, 1);
   EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
 }
 
@@ -145,17 +143,17 @@ TEST_F(CensusTest, TheGangAndAnAllyAreReinforcedAndTheLancasterIsAWeaponOfTheGam
   for (int32_t handle : {90, 92}) {
     EXPECT_EQ(ped(handle).health, 500) << handle;
     EXPECT_EQ(ped(handle).maxHealth, 500) << handle;
-    EXPECT_EQ(ped(handle).armour, 500u) << handle;
-    EXPECT_EQ(ped(handle).granted, std::vector<std::string>{"WEAPON_REPEATER_WINCHESTER"});
-    EXPECT_EQ(ped(handle).currentWeapon, "WEAPON_REPEATER_WINCHESTER");
+    EXPECT_EQ(ped(handle).record.armour, 500u) << handle;
+    EXPECT_EQ(ped(handle).record.granted, std::vector<std::string>{"WEAPON_REPEATER_WINCHESTER"});
+    EXPECT_EQ(ped(handle).record.currentWeapon, "WEAPON_REPEATER_WINCHESTER");
     EXPECT_FALSE(ped(handle).canCharge());
     EXPECT_EQ(PedRegistry.at(handle), H("WEAPON_REPEATER_WINCHESTER"));
   }
-  EXPECT_EQ(ped(90).ammoTypeAsked, "AMMO_REPEATER");
-  EXPECT_EQ(ped(92).ammoTypeAsked, "AMMO_REPEATER_EXPRESS");
-  EXPECT_EQ(countCalls(n::kGetPedRelationshipGroupHash), 3u)
+  EXPECT_EQ(ped(90).record.ammoTypeAsked, "AMMO_REPEATER");
+  EXPECT_EQ(ped(92).record.ammoTypeAsked, "AMMO_REPEATER_EXPRESS");
+  EXPECT_EQ(countCalls(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH")), 3u)
       << "one for the gang, two for the ally";
-  EXPECT_EQ(countCalls(n::kGetDefaultRelationshipGroupHash), 0u);
+  EXPECT_EQ(countCalls(sim::nativeHash("PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH")), 0u);
 }
 
 TEST_F(CensusTest, APistolOrRevolverRearmingDrawsFourTimes) {
@@ -165,9 +163,9 @@ TEST_F(CensusTest, APistolOrRevolverRearmingDrawsFourTimes) {
   host.tapKey(sim::kKeyF2);
   queueDraws(host, {{31, 11}, {3, 2}, {2, 0}, {5, 0}});
   host.runTicks(1, 16);
-  EXPECT_EQ(ped(91).mainWeapon, "WEAPON_PISTOL_MAUSER");
-  EXPECT_EQ(ped(91).offHandWeapon, "WEAPON_REVOLVER_SCHOFIELD_DUALWIELD");
-  EXPECT_EQ(ped(91).ammoTypeAsked, "AMMO_PISTOL");
+  EXPECT_EQ(ped(91).record.mainWeapon, "WEAPON_PISTOL_MAUSER");
+  EXPECT_EQ(ped(91).record.offHandWeapon, "WEAPON_REVOLVER_SCHOFIELD_DUALWIELD");
+  EXPECT_EQ(ped(91).record.ammoTypeAsked, "AMMO_PISTOL");
   EXPECT_EQ(host.secureRandomReads(), 4u);
 }
 
@@ -179,14 +177,14 @@ TEST_F(CensusTest, CountsAreTakenAsGivenUpToTheBuffersRoom) {
   }
   world().setNearby(handles);
 
-  world().setCensusCount(0);
+  world().forced().censusCount = 0;
   switchOn();
-  world().setCensusCount(-3);
+  world().forced().censusCount = -3;
   host.runTicks(1, 16);
   EXPECT_TRUE(PedRegistry.empty());
   EXPECT_EQ(pedIndex, 0);
 
-  world().setCensusCount(std::nullopt);  // all 600 reported, 499 fit
+  world().forced().censusCount = std::nullopt;  // all 600 reported, 499 fit
   host.runTicks(1, 16);
   EXPECT_EQ(PedRegistry.size(), 499u);
   EXPECT_EQ(PedRegistry.rbegin()->first, 1498);

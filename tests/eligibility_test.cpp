@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "host/native.h"
 #include "randomizer/catalogue.h"
 #include "randomizer/eligibility.h"
@@ -8,7 +12,6 @@
 
 namespace {
 
-namespace n = sim::natives;
 using V = EligibilityVerdict;
 
 constexpr int32_t kPed = 42;
@@ -17,15 +20,17 @@ class EligibilityTest : public GameTest {};
 
 Trace groupChecks(const char* groupOfPed) {
   Trace trace;
-  trace.call(n::kGetPedRelationshipGroupHash, {kPed}).hash("REL_GANG_DUTCHS");
+  trace.call(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), {kPed})
+      .hash("REL_GANG_DUTCHS");
   if (std::string(groupOfPed) != "REL_GANG_DUTCHS") {
-    trace.call(n::kGetPedRelationshipGroupHash, {kPed}).hash("REL_PLAYER_ALLY");
+    trace.call(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), {kPed})
+        .hash("REL_PLAYER_ALLY");
   }
   if (std::string(groupOfPed) == "REL_GANG_DUTCHS" ||
       std::string(groupOfPed) == "REL_PLAYER_ALLY") {
-    trace.call(n::kSetPedMaxHealth, {kPed, 500})
-        .call(n::kSetEntityHealth, {kPed, 500, 0})
-        .call(n::kAddArmourToPed, {kPed, 500});
+    trace.call(sim::nativeHash("PED::SET_PED_MAX_HEALTH"), {kPed, 500})
+        .call(sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), {kPed, 500, 0})
+        .call(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), {kPed, 500});
   }
   return trace;
 }
@@ -33,7 +38,7 @@ Trace groupChecks(const char* groupOfPed) {
 Trace weaponCount() {
   Trace trace;
   for (const char* name : armedCheckList) {
-    trace.hash(name).call(n::kIsPedCarryingWeapon, {kPed, H(name)});
+    trace.hash(name).call(sim::nativeHash("WEAPON::IS_PED_CARRYING_WEAPON"), {kPed, H(name)});
   }
   return trace;
 }
@@ -41,7 +46,7 @@ Trace weaponCount() {
 TEST_F(EligibilityTest, APlayerIsSkippedWithoutAnotherQuestion) {
   world().addPed({.handle = kPed, .isPlayer = true, .group = "REL_GANG_DUTCHS"});
   EXPECT_EQ(checkEligibility(kPed), V::Skip);
-  EXPECT_EQ(trace(), Trace().call(n::kIsPedAPlayer, {kPed}).calls());
+  EXPECT_EQ(trace(), Trace().call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {kPed}).calls());
   EXPECT_FALSE(world().findPed(kPed)->wasReinforced());
 }
 
@@ -59,8 +64,9 @@ TEST_F(EligibilityTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
     host.game().clearTrace();
     world().addPed({.handle = kPed, .human = c.human, .group = c.group, .carried = {"WEAPON_BOW"}});
     EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.group;
-    Trace expected = Trace().call(n::kIsPedAPlayer, {kPed}).append(groupChecks(c.group));
-    expected.call(n::kIsPedHuman, {kPed});
+    Trace expected =
+        Trace().call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {kPed}).append(groupChecks(c.group));
+    expected.call(sim::nativeHash("PED::IS_PED_HUMAN"), {kPed});
     if (c.human) {
       expected.append(weaponCount());  // one listed weapon: no armed test
     }
@@ -69,43 +75,47 @@ TEST_F(EligibilityTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
     const sim::Ped& ped = *world().findPed(kPed);
     EXPECT_EQ(ped.health, reinforced ? 500 : 100) << c.group;
     EXPECT_EQ(ped.maxHealth, reinforced ? 500 : 100) << c.group;
-    EXPECT_EQ(ped.armour, reinforced ? 500u : 0u) << c.group;
+    EXPECT_EQ(ped.record.armour, reinforced ? 500u : 0u) << c.group;
   }
 }
 
 TEST_F(EligibilityTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
   const struct {
     const char* what;
-    sim::Ped ped;
+    std::vector<std::string> carried;
+    std::optional<uint32_t> armedAnswer;  // forced IS_PED_ARMED answer
+    std::optional<uint32_t> bowAnswer;    // forced IS_PED_CARRYING_WEAPON answer for the bow
     bool armedTestAsked;
     V verdict;
   } cases[] = {
-      {"carries the last listed weapon", {.carried = {"WEAPON_BOW"}}, false, V::Rearm},
+      {"carries the last listed weapon", {"WEAPON_BOW"}, {}, {}, false, V::Rearm},
       {"carries three listed weapons",
-       {.carried = {"WEAPON_LASSO", "WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_HAMMER"}},
+       {"WEAPON_LASSO", "WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_HAMMER"},
+       {},
+       {},
        false,
        V::Rearm},
-      {"unarmed", {}, true, V::RecordOnly},
-      {"armed by the game's test alone", {.armedAnswer = 1}, true, V::Rearm},
-      {"an unlisted weapon counts nothing",
-       {.carried = {"WEAPON_THROWN_DYNAMITE"}},
-       true,
-       V::Rearm},
-      {"a has-weapon answer of 2 counts nothing",
-       {.armedAnswer = 0, .hasWeaponAnswers = {{"WEAPON_BOW", 2}}},
-       true,
-       V::RecordOnly},
+      {"unarmed", {}, {}, {}, true, V::RecordOnly},
+      {"armed by the game's test alone", {}, 1, {}, true, V::Rearm},
+      {"an unlisted weapon counts nothing", {"WEAPON_THROWN_DYNAMITE"}, {}, {}, true, V::Rearm},
+      {"a has-weapon answer of 2 counts nothing", {}, 0, 2, true, V::RecordOnly},
   };
   for (const auto& c : cases) {
     host.game().clearTrace();
-    sim::Ped ped = c.ped;
-    ped.handle = kPed;
-    world().addPed(ped);
+    world().addPed({.handle = kPed, .carried = c.carried});
+    world().forced() = {};
+    if (c.armedAnswer) {
+      world().forced().armed[kPed] = *c.armedAnswer;
+    }
+    if (c.bowAnswer) {
+      world().forced().carrying[{kPed, "WEAPON_BOW"}] = *c.bowAnswer;
+    }
     EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.what;
-    Trace expected = Trace().call(n::kIsPedAPlayer, {kPed}).append(groupChecks(""));
-    expected.call(n::kIsPedHuman, {kPed}).append(weaponCount());
+    Trace expected =
+        Trace().call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {kPed}).append(groupChecks(""));
+    expected.call(sim::nativeHash("PED::IS_PED_HUMAN"), {kPed}).append(weaponCount());
     if (c.armedTestAsked) {
-      expected.call(n::kIsPedArmed, {kPed, 7});
+      expected.call(sim::nativeHash("WEAPON::IS_PED_ARMED"), {kPed, 7});
     }
     EXPECT_EQ(trace(), expected.calls()) << c.what;
   }
@@ -116,8 +126,8 @@ TEST_F(EligibilityTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
 TEST_F(EligibilityTest, ReinforcementRaisesTheHealthAndNotOnlyTheCap) {
   const sim::Ped wounded = {.handle = kPed, .health = 150, .maxHealth = 200};
   const sim::Ped& ped = world().addPed(wounded);
-  callNative(n::kSetPedMaxHealth, kPed, 500);
-  callNative(n::kAddArmourToPed, kPed, 500);
+  callNative(sim::nativeHash("PED::SET_PED_MAX_HEALTH"), kPed, 500);
+  callNative(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), kPed, 500);
   EXPECT_EQ(ped.health, 150) << "the cap and armour alone";
   EXPECT_EQ(ped.maxHealth, 500);
 
@@ -125,7 +135,7 @@ TEST_F(EligibilityTest, ReinforcementRaisesTheHealthAndNotOnlyTheCap) {
   reinforceAlly(kPed);
   EXPECT_EQ(ped.health, 500);
   EXPECT_EQ(ped.maxHealth, 500);
-  EXPECT_EQ(ped.armour, 500u);
+  EXPECT_EQ(ped.record.armour, 500u);
 }
 
 }  // namespace

@@ -164,11 +164,18 @@ class EndToEnd {
     removeConfig();
   }
 
+  // The game's answer to a class test, asked of a game of its own.
+  static bool classAccepts(uint64_t test, const std::string& weapon) {
+    sim::Game game;
+    game.nativeInit(test);
+    game.nativePush64(sim::gameNameHash(weapon));
+    return static_cast<uint32_t>(*game.nativeCall()) != 0;
+  }
+
   std::set<std::string> ammoAllowed(const std::string& weapon) const {
     std::set<std::string> allowed = {""};
-    const sim::GameWeapon* known = sim::findWeapon(sim::gameNameHash(weapon));
     for (const AmmoRow& row : expected_.ammoTable) {
-      if (known && sim::classTestAccepts(row.classTest, known->group)) {
+      if (classAccepts(row.classTest, weapon)) {
         allowed.clear();
         for (int32_t i = 0; i < expected_.ammoChoiceCount; ++i) {
           allowed.insert(row.names[static_cast<size_t>(i)]);
@@ -206,12 +213,14 @@ class EndToEnd {
         continue;
       }
       ++rearmed;
-      const bool inPool = std::find(expected_.pool.begin(), expected_.pool.end(), ped.mainWeapon) !=
-                          expected_.pool.end();
-      checks_.expect(inPool, ped.label + ": " + ped.mainWeapon + " is of this deliverable's pool");
-      checks_.expect(ammoAllowed(ped.mainWeapon).contains(ped.ammoTypeAsked),
-                     ped.label + ": " + ped.ammoTypeAsked + " suits " + ped.mainWeapon);
-      checks_.expect(ped.combatAttributeChanges == 1, ped.label + ": rearmed once");
+      const bool inPool = std::find(expected_.pool.begin(), expected_.pool.end(),
+                                    ped.record.mainWeapon) != expected_.pool.end();
+      checks_.expect(inPool,
+                     ped.label + ": " + ped.record.mainWeapon + " is of this deliverable's pool");
+      checks_.expect(
+          ammoAllowed(ped.record.mainWeapon).contains(ped.record.ammoTypeAsked),
+          ped.label + ": " + ped.record.ammoTypeAsked + " suits " + ped.record.mainWeapon);
+      checks_.expect(ped.record.combatAttributeChanges == 1, ped.label + ": rearmed once");
     }
     checks_.expect(rearmed == 8, "the scene's eight armed humans were rearmed");
   }
@@ -230,7 +239,8 @@ class EndToEnd {
       checks_.expect(host.events().size() == static_cast<size_t>(4 * cycle),
                      "four registration calls per cycle");
       // Each load starts with an empty registry, so the ped is dealt with again.
-      checks_.expect(world.findPed(7)->combatAttributeChanges == cycle, "one rearming per load");
+      checks_.expect(world.findPed(7)->record.combatAttributeChanges == cycle,
+                     "one rearming per load");
     }
     checks_.expect(host.game().failure().empty(), "no fault: " + host.game().failure());
   }
@@ -243,7 +253,7 @@ class EndToEnd {
     world.setNearby({7});
     sim::LoadedPlugin plugin(plugin_);
     switchOn(host);
-    checks_.expect(world.findPed(7)->combatAttributeChanges == 1, "the ped is rearmed");
+    checks_.expect(world.findPed(7)->record.combatAttributeChanges == 1, "the ped is rearmed");
 
     writeConfig("[RandomConfiguration]\ntoggleKey=114\n");
     host.reloadScripts();  // the fiber is deleted without unwinding
@@ -255,7 +265,7 @@ class EndToEnd {
     host.runTicks(3, 16);
     const auto& messages = host.game().screenMessages();
     checks_.expect(messages.size() == 2 && messages.back() == kEnabled, "and began switched off");
-    checks_.expect(world.findPed(7)->combatAttributeChanges == 1,
+    checks_.expect(world.findPed(7)->record.combatAttributeChanges == 1,
                    "a ped recorded before is not rearmed again");
     removeConfig();
   }

@@ -77,7 +77,10 @@ TEST(GameData, WhatEachWeaponFiresIsThePublishedPairing) {
     EXPECT_EQ(sim::evidenceName(pairs[i].evidence), rows[i][2]) << i;
     const sim::GameWeapon* weapon = sim::findWeapon(sim::gameNameHash(rows[i][0]));
     ASSERT_NE(weapon, nullptr) << rows[i][0];
-    EXPECT_TRUE(sim::classTestAccepts(sim::natives::kIsWeaponAGun, weapon->group)) << rows[i][0];
+    using enum sim::WeaponGroup;
+    const std::set<sim::WeaponGroup> gunsAndBows = {Revolver, Pistol,  Repeater, Rifle,
+                                                    Sniper,   Shotgun, Bow};
+    EXPECT_TRUE(gunsAndBows.contains(weapon->group)) << rows[i][0];
     EXPECT_FALSE(sim::findAmmo(sim::gameNameHash(rows[i][1])).empty()) << rows[i][1];
   }
   // One anchor per class for the plain type, and the exceptions of the data.

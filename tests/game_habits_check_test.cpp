@@ -11,8 +11,6 @@
 
 namespace {
 
-namespace n = sim::natives;
-
 uint64_t F(float value) {
   return std::bit_cast<uint32_t>(value);
 }
@@ -28,27 +26,35 @@ TEST(GameHabits, AValueTheScriptsNeverPassIsNamedWithItsNativeAndArgument) {
     sim::NativeCall call;
     const char* departure;  // empty: the call keeps to the game's habits or the list
   } cases[] = {
-      {{n::kGiveWeaponToPed,
+      {{sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"),
         {7, revolver, 100, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
        ""},
-      {{n::kGiveWeaponToPed, {7, revolver, 3, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
+      {{sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"),
+        {7, revolver, 3, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
        "WEAPON::GIVE_WEAPON_TO_PED ammoCount = 3"},
-      {{n::kGiveWeaponToPed, {7, revolver, 1, 1, 0, 0, 1, F(0.25f), F(1.0f), debug, 1, F(0.0f), 0}},
+      {{sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"),
+        {7, revolver, 1, 1, 0, 0, 1, F(0.25f), F(1.0f), debug, 1, F(0.0f), 0}},
        "WEAPON::GIVE_WEAPON_TO_PED p7 = 0.250000f"},
-      {{n::kGiveWeaponToPed, {7, ammo, 1, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
+      {{sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"),
+        {7, ammo, 1, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
        "WEAPON::GIVE_WEAPON_TO_PED weaponHash = AMMO_REVOLVER"},
-      {{n::kSetPedCombatAttributes, {7, 50, 0}}, ""},
-      {{n::kSetPedCombatAttributes, {7, 50, 2}}, "PED::SET_PED_COMBAT_ATTRIBUTES enabled = 2"},
-      {{n::kSetEntityHealth, {7, 500, 0}}, ""},
-      {{n::kSetEntityHealth, {7, 500, 9}}, "ENTITY::SET_ENTITY_HEALTH entityKilledBy = 9"},
-      {{n::kAddArmourToPed, {7, 100}}, ""},
-      {{n::kAddArmourToPed, {7, 250}}, "PED::ADD_ARMOUR_TO_PED amount = 250"},
-      {{n::kEnableAmmoTypeForPed, {7, ammo}}, ""},
-      {{n::kEnableAmmoTypeForPed, {7, revolver}}, ""},  // a known difference
-      {{n::kSetAmmoTypeForPedWeapon, {7, revolver, revolver}},
+      {{sim::nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES"), {7, 50, 0}}, ""},
+      {{sim::nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES"), {7, 50, 2}},
+       "PED::SET_PED_COMBAT_ATTRIBUTES enabled = 2"},
+      {{sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), {7, 500, 0}}, ""},
+      {{sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), {7, 500, 9}},
+       "ENTITY::SET_ENTITY_HEALTH entityKilledBy = 9"},
+      {{sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), {7, 100}}, ""},
+      {{sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), {7, 250}},
+       "PED::ADD_ARMOUR_TO_PED amount = 250"},
+      {{sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), {7, ammo}}, ""},
+      {{sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), {7, revolver}},
+       ""},  // a known difference
+      {{sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"), {7, revolver, revolver}},
        "WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON ammoHash = WEAPON_REVOLVER_CATTLEMAN"},
-      {{n::kIsPedArmed, {7, 5}}, "WEAPON::IS_PED_ARMED flags = 5"},
-      {{n::kMakePedDropWeapon, {7, 1, 4, 1, 1}}, "WEAPON::MAKE_PED_DROP_WEAPON attachPoint = 4"},
+      {{sim::nativeHash("WEAPON::IS_PED_ARMED"), {7, 5}}, "WEAPON::IS_PED_ARMED flags = 5"},
+      {{sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), {7, 1, 4, 1, 1}},
+       "WEAPON::MAKE_PED_DROP_WEAPON attachPoint = 4"},
   };
   for (const auto& c : cases) {
     const HabitCheck check = checkGameHabits(std::span(&c.call, 1));

@@ -24,13 +24,15 @@ TEST_F(GameHabitsTest, EveryValueSentIsOneTheGamesScriptsPassOrAKnownDifference)
                        [&](const auto& entry) { return predicate(entry.second); });
   };
   for (const char* weapon : variantProfile().randomPool) {
-    EXPECT_TRUE(someone([&](const sim::Ped& ped) { return ped.mainWeapon == weapon; })) << weapon;
+    EXPECT_TRUE(someone([&](const sim::Ped& ped) { return ped.record.mainWeapon == weapon; }))
+        << weapon;
   }
-  const bool pistols = someone([](const sim::Ped& ped) { return ped.dualWieldAllowed; });
+  const bool pistols = someone([](const sim::Ped& ped) { return ped.record.dualWieldAllowed; });
   if (pistols) {
-    EXPECT_TRUE(someone([](const sim::Ped& ped) { return !ped.offHandWeapon.empty(); }));
-    EXPECT_TRUE(someone(
-        [](const sim::Ped& ped) { return ped.dualWieldAllowed && ped.offHandWeapon.empty(); }));
+    EXPECT_TRUE(someone([](const sim::Ped& ped) { return !ped.record.offHandWeapon.empty(); }));
+    EXPECT_TRUE(someone([](const sim::Ped& ped) {
+      return ped.record.dualWieldAllowed && ped.record.offHandWeapon.empty();
+    }));
   }
   EXPECT_TRUE(world.peds().at(500).wasReinforced() && world.peds().at(501).wasReinforced() &&
               world.peds().at(502).wasReinforced());

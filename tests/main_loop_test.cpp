@@ -11,14 +11,13 @@
 namespace {
 
 using sim::NativeCall;
-namespace natives = sim::natives;
 
 Trace message(const char* text) {
   return Trace()
-      .text(natives::kUilogSetCachedObjective, text)
-      .call(natives::kUilogPrintCachedObjective)
-      .call(natives::kUilogClearHasDisplayedCachedObjective)
-      .call(natives::kUilogClearCachedObjective);
+      .text(sim::nativeHash("UILOG::_UILOG_SET_CACHED_OBJECTIVE"), text)
+      .call(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"))
+      .call(sim::nativeHash("UILOG::_UILOG_CLEAR_HAS_DISPLAYED_CACHED_OBJECTIVE"))
+      .call(sim::nativeHash("UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE"));
 }
 
 std::vector<NativeCall> messageCalls(const char* text) {

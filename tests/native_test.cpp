@@ -26,9 +26,9 @@ TEST(NativeCallProtocol, PushesArgumentsInOrderAndReadsTheLowHalf) {
   const char name[] = "WEAPON_BOW";
   const uint32_t hash = hashKey(name);
   EXPECT_EQ(hash, sim::gameNameHash("weapon_bow"));
-  EXPECT_EQ(host.game().trace(),
-            (std::vector<NativeCall>{
-                {sim::natives::kGetHashKey, {reinterpret_cast<uintptr_t>(name)}, "WEAPON_BOW"}}));
+  EXPECT_EQ(host.game().trace(), (std::vector<NativeCall>{{sim::nativeHash("MISC::GET_HASH_KEY"),
+                                                           {reinterpret_cast<uintptr_t>(name)},
+                                                           "WEAPON_BOW"}}));
   EXPECT_EQ(hashKey(""), sim::gameNameHash(""));
   EXPECT_EQ(host.game().trace().size(), 2u) << "hashKey asks the game every time";
 }

@@ -46,18 +46,18 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
     EXPECT_NE(PedRegistry.at(ped.handle), 0u) << ped.label;
     const bool ally = ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY";
     EXPECT_EQ(ped.health, ally ? 500 : entry.ped.health) << ped.label;
-    EXPECT_EQ(ped.armour, ally ? 500u : 0u) << ped.label;
+    EXPECT_EQ(ped.record.armour, ally ? 500u : 0u) << ped.label;
     if (!armedHuman) {
       continue;
     }
-    EXPECT_TRUE(inPool(ped.mainWeapon)) << ped.label;
-    EXPECT_EQ(ped.currentWeapon, ped.mainWeapon);
-    EXPECT_EQ(PedRegistry.at(ped.handle), sim::gameNameHash(ped.mainWeapon));
-    EXPECT_EQ(ped.combatAttributeChanges, 1);
+    EXPECT_TRUE(inPool(ped.record.mainWeapon)) << ped.label;
+    EXPECT_EQ(ped.record.currentWeapon, ped.record.mainWeapon);
+    EXPECT_EQ(PedRegistry.at(ped.handle), sim::gameNameHash(ped.record.mainWeapon));
+    EXPECT_EQ(ped.record.combatAttributeChanges, 1);
     // The ammunition matches the weapon's group, or there is none for it.
-    const sim::GameWeapon* weapon = sim::findWeapon(sim::gameNameHash(ped.mainWeapon));
+    const sim::GameWeapon* weapon = sim::findWeapon(sim::gameNameHash(ped.record.mainWeapon));
     ASSERT_NE(weapon, nullptr) << ped.label << " holds a weapon the game has";
-    const std::string& ammo = ped.ammoTypeAsked;
+    const std::string& ammo = ped.record.ammoTypeAsked;
     switch (weapon->group) {
       case sim::WeaponGroup::Melee:
       case sim::WeaponGroup::Thrown:

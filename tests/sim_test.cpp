@@ -34,15 +34,15 @@ TEST(Game, AnUnknownNativeIsRecordedAndFailsTheRun) {
 
 TEST(Game, AKnownNativeWithTheWrongArgumentsFailsTheRun) {
   sim::ScriptHost host;
-  EXPECT_THROW(callNative(sim::natives::kUilogPrintCachedObjective, int32_t{1}),
+  EXPECT_THROW(callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"), int32_t{1}),
                sim::BadNativeCall);
   EXPECT_NE(host.game().failure().find("wrong argument count"), std::string::npos);
 }
 
 TEST(Game, ACallOpenedInsideAnotherIsAFault) {
   sim::ScriptHost host;
-  nativeInit(sim::natives::kUilogPrintCachedObjective);
-  nativeInit(sim::natives::kUilogClearCachedObjective);
+  nativeInit(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
+  nativeInit(sim::nativeHash("UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE"));
   nativeCall();
   EXPECT_NE(host.game().failure().find("inside the open call"), std::string::npos);
 }
@@ -131,34 +131,42 @@ TEST(Game, TheCensusFillsEightByteSlotsUpToTheAnnouncedRoom) {
   world.setNearby({7, -2, 9});
   int32_t buffer[10] = {3, 77, 77, 77, 77, 77, 77, 77, 77, 77};
   buffer[0] = 2;  // room for two entries
-  const uint32_t count = queryNative(sim::natives::kGetPedNearbyPeds, int32_t{1},
+  const uint32_t count = queryNative(sim::nativeHash("PED::GET_PED_NEARBY_PEDS"), int32_t{1},
                                      static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1});
   EXPECT_EQ(count, 3u) << "the game reports all it found";
   EXPECT_EQ(std::vector<int32_t>(buffer, buffer + 8),
             (std::vector<int32_t>{2, 77, 7, 0, -2, -1, 77, 77}));
-  world.setCensusCount(-4);
+  world.forced().censusCount = -4;
   EXPECT_EQ(
-      static_cast<int32_t>(queryNative(sim::natives::kGetPedNearbyPeds, int32_t{1},
+      static_cast<int32_t>(queryNative(sim::nativeHash("PED::GET_PED_NEARBY_PEDS"), int32_t{1},
                                        static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1})),
       -4);
 }
 
 TEST(Game, ClassTestsAnswerFromTheWeaponsGroup) {
   sim::ScriptHost host;
-  namespace n = sim::natives;
   const struct {
     const char* weapon;
     std::vector<uint64_t> acceptedBy;
   } cases[] = {
-      {"WEAPON_REVOLVER_LEMAT", {n::kIsWeaponAGun, n::kIsWeaponRevolver}},
-      {"WEAPON_PISTOL_MAUSER", {n::kIsWeaponAGun, n::kIsWeaponPistol}},
-      {"WEAPON_REPEATER_WINCHESTER", {n::kIsWeaponAGun, n::kIsWeaponRepeater}},
-      {"WEAPON_RIFLE_VARMINT", {n::kIsWeaponAGun, n::kIsWeaponRifle}},
+      {"WEAPON_REVOLVER_LEMAT",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER")}},
+      {"WEAPON_PISTOL_MAUSER",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_PISTOL")}},
+      {"WEAPON_REPEATER_WINCHESTER",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_REPEATER")}},
+      {"WEAPON_RIFLE_VARMINT",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_RIFLE")}},
       // A sniper rifle is a rifle too, as the game's scripts assume.
-      {"WEAPON_SNIPERRIFLE_CARCANO", {n::kIsWeaponAGun, n::kIsWeaponRifle, n::kIsWeaponSniper}},
-      {"WEAPON_SHOTGUN_PUMP", {n::kIsWeaponAGun, n::kIsWeaponShotgun}},
-      {"WEAPON_BOW", {n::kIsWeaponAGun, n::kIsWeaponBow}},  // bows count as guns
-      {"WEAPON_MELEE_MACHETE", {n::kIsWeaponMeleeWeapon}},
+      {"WEAPON_SNIPERRIFLE_CARCANO",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),
+        sim::nativeHash("WEAPON::_IS_WEAPON_SNIPER")}},
+      {"WEAPON_SHOTGUN_PUMP",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN")}},
+      {"WEAPON_BOW",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"),
+        sim::nativeHash("WEAPON::IS_WEAPON_BOW")}},  // bows count as guns
+      {"WEAPON_MELEE_MACHETE", {sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON")}},
       {"WEAPON_MELEE_HATCHET", {}},  // a thrown hatchet
       {"WEAPON_THROWN_MOLOTOV", {}},
       {"WEAPON_LASSO", {}},
@@ -166,9 +174,15 @@ TEST(Game, ClassTestsAnswerFromTheWeaponsGroup) {
       {"WEAPON_POISON", {}},
       {"WEAPON_REPEATER_LANCASTER", {}},  // no weapon of the game
   };
-  const uint64_t tests[] = {n::kIsWeaponAGun,     n::kIsWeaponMeleeWeapon, n::kIsWeaponPistol,
-                            n::kIsWeaponRevolver, n::kIsWeaponBow,         n::kIsWeaponRepeater,
-                            n::kIsWeaponRifle,    n::kIsWeaponShotgun,     n::kIsWeaponSniper};
+  const uint64_t tests[] = {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"),
+                            sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON"),
+                            sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"),
+                            sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"),
+                            sim::nativeHash("WEAPON::IS_WEAPON_BOW"),
+                            sim::nativeHash("WEAPON::IS_WEAPON_REPEATER"),
+                            sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),
+                            sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN"),
+                            sim::nativeHash("WEAPON::_IS_WEAPON_SNIPER")};
   for (const auto& c : cases) {
     for (uint64_t test : tests) {
       const bool accepted =
@@ -185,23 +199,24 @@ TEST(Game, ANameTheGameDoesNotHaveChangesNothingAndIsNoted) {
   game.world().addPed({.handle = 5, .carried = {"WEAPON_LASSO"}});
   const uint32_t lancaster = hashKey("WEAPON_REPEATER_LANCASTER");
   const uint32_t bogusAmmo = sim::gameNameHash("AMMO_REPEATER_LANCASTER");
-  callNative(sim::natives::kGiveWeaponToPed, int32_t{5}, lancaster, 2, 1, 0, 0, 1, 0.5f, 1.0f,
-             uint32_t{kAddReasonDebug}, 1, 0.1f, 0);
-  callNative(sim::natives::kSetCurrentPedWeapon, int32_t{5}, lancaster, 1, 0, 1, 1);
-  callNative(sim::natives::kSetPedAmmoByType, int32_t{5}, bogusAmmo, 100);
-  callNative(sim::natives::kSetPedAmmoByType, int32_t{5}, uint32_t{0}, 100);  // no type: no note
+  callNative(sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"), int32_t{5}, lancaster, 2, 1, 0, 0, 1,
+             0.5f, 1.0f, uint32_t{kAddReasonDebug}, 1, 0.1f, 0);
+  callNative(sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), int32_t{5}, lancaster, 1, 0, 1, 1);
+  callNative(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), int32_t{5}, bogusAmmo, 100);
+  callNative(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), int32_t{5}, uint32_t{0},
+             100);  // no type: no note
 
   EXPECT_EQ(game.failure(), "") << "the real game does not crash on it";
   const sim::Ped& ped = *game.world().findPed(5);
   EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_LASSO"});
   EXPECT_FALSE(ped.wasRearmed());
-  EXPECT_EQ(ped.currentWeapon, "");
-  EXPECT_TRUE(ped.ammo.empty());
+  EXPECT_EQ(ped.record.currentWeapon, "");
+  EXPECT_TRUE(ped.record.pouch.empty());
 
   ASSERT_EQ(game.unknownNames().size(), 3u);
   const sim::GameNote grant = game.unknownNames()[0];
   EXPECT_EQ(grant.call, 1u);
-  EXPECT_EQ(grant.native, sim::natives::kGiveWeaponToPed);
+  EXPECT_EQ(grant.native, sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"));
   EXPECT_EQ(grant.name, "WEAPON_REPEATER_LANCASTER") << "found back from the hash call";
   EXPECT_EQ(game.unknownNames()[2].name, "") << "never hashed through the game";
   const std::string printed = sim::describeCalls(game.trace(), 0, 2, game.notes());
@@ -217,36 +232,38 @@ TEST(Game, RelationshipGroupsOfPedsAndOfModels) {
   sim::World& world = host.game().world();
   world.addPed({.handle = 101, .group = "REL_GANG_DUTCHS"});
   world.setModelDefaultGroup("A_M_M_VALTOWNFOLK_01", "REL_CIV");
-  namespace n = sim::natives;
-  EXPECT_EQ(queryNative(n::kGetPedRelationshipGroupHash, int32_t{101}), 0x3d714f12u);
-  EXPECT_EQ(queryNative(n::kGetPedRelationshipGroupHash, int32_t{102}), 0u) << "no such ped";
-  EXPECT_EQ(queryNative(n::kGetDefaultRelationshipGroupHash, int32_t{101}), 0u)
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), int32_t{101}),
+            0x3d714f12u);
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), int32_t{102}), 0u)
+      << "no such ped";
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH"), int32_t{101}),
+            0u)
       << "a ped handle is no model";
-  EXPECT_EQ(
-      queryNative(n::kGetDefaultRelationshipGroupHash, sim::gameNameHash("A_M_M_VALTOWNFOLK_01")),
-      sim::gameNameHash("REL_CIV"));
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH"),
+                        sim::gameNameHash("A_M_M_VALTOWNFOLK_01")),
+            sim::gameNameHash("REL_CIV"));
 }
 
 TEST(Game, PedNativesChangeThePedAsTheGameDoes) {
   sim::ScriptHost host;
-  namespace n = sim::natives;
   sim::Ped& ped =
       host.game().world().addPed({.handle = 7,
                                   .carried = {"WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_KNIFE"},
                                   .held = {{1, "WEAPON_REVOLVER_CATTLEMAN"}}});
-  callNative(n::kAddArmourToPed, int32_t{7}, 500);
-  callNative(n::kAddArmourToPed, int32_t{7}, 20);
-  EXPECT_EQ(ped.armour, 520u) << "armour is added";
+  callNative(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), int32_t{7}, 500);
+  callNative(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), int32_t{7}, 20);
+  EXPECT_EQ(ped.record.armour, 520u) << "armour is added";
 
-  callNative(n::kMakePedDropWeapon, int32_t{7}, 1, 1, 1, 1);
-  callNative(n::kMakePedDropWeapon, int32_t{7}, 1, 3, 1, 1);  // nothing there
-  EXPECT_EQ(ped.attachPointCalls, (std::vector<int32_t>{1, 3}));
-  EXPECT_EQ(ped.dropped, std::vector<std::string>{"WEAPON_REVOLVER_CATTLEMAN"});
+  callNative(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), int32_t{7}, 1, 1, 1, 1);
+  callNative(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), int32_t{7}, 1, 3, 1,
+             1);  // nothing there
+  EXPECT_EQ(ped.record.attachPointCalls, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(ped.record.dropped, std::vector<std::string>{"WEAPON_REVOLVER_CATTLEMAN"});
   EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_MELEE_KNIFE"});
   EXPECT_TRUE(ped.held.empty());
 
   EXPECT_TRUE(ped.canCharge());
-  callNative(n::kSetPedCombatAttributes, int32_t{7}, 50, 0);
+  callNative(sim::nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES"), int32_t{7}, 50, 0);
   EXPECT_FALSE(ped.canCharge()) << "attribute 50 is CA_CAN_CHARGE";
 }
 
@@ -254,20 +271,19 @@ TEST(Game, PedNativesChangeThePedAsTheGameDoes) {
 // above the cap is cut to it.
 TEST(Game, TheCapAndTheHealthAreSetApart) {
   sim::ScriptHost host;
-  namespace n = sim::natives;
   sim::Ped& ped = host.game().world().addPed({.handle = 7, .health = 150, .maxHealth = 200});
   const struct {
     uint64_t native;
     int32_t value;
     int32_t health, maxHealth;
   } steps[] = {
-      {n::kSetPedMaxHealth, 500, 150, 500},
-      {n::kSetEntityHealth, 400, 400, 500},
-      {n::kSetPedMaxHealth, 300, 300, 300},
-      {n::kSetEntityHealth, 900, 300, 300},
+      {sim::nativeHash("PED::SET_PED_MAX_HEALTH"), 500, 150, 500},
+      {sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), 400, 400, 500},
+      {sim::nativeHash("PED::SET_PED_MAX_HEALTH"), 300, 300, 300},
+      {sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), 900, 300, 300},
   };
   for (const auto& step : steps) {
-    if (step.native == n::kSetEntityHealth) {
+    if (step.native == sim::nativeHash("ENTITY::SET_ENTITY_HEALTH")) {
       callNative(step.native, int32_t{7}, step.value, 0);
     } else {
       callNative(step.native, int32_t{7}, step.value);
@@ -281,7 +297,6 @@ TEST(Game, TheCapAndTheHealthAreSetApart) {
 // does nothing; each such call is noted, with what the game did instead.
 TEST(Game, AmmunitionCallsTakeOnlyWhatTheWeaponFires) {
   sim::ScriptHost host;
-  namespace n = sim::natives;
   const sim::Ped& ped = host.game().world().addPed({.handle = 7});
   const uint32_t varmint = sim::gameNameHash("WEAPON_RIFLE_VARMINT");
   const uint32_t lemat = sim::gameNameHash("WEAPON_REVOLVER_LEMAT");
@@ -291,35 +306,39 @@ TEST(Game, AmmunitionCallsTakeOnlyWhatTheWeaponFires) {
   EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22") << "its plain type";
   EXPECT_EQ(ped.firedAmmo("WEAPON_THROWN_TOMAHAWK"), "") << "fires no ammunition type";
 
-  callNative(n::kSetAmmoTypeForPedWeapon, int32_t{7}, varmint, rifle);
+  callNative(sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint, rifle);
   EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22");
-  EXPECT_EQ(ped.ammoTypeAsked, "AMMO_RIFLE");
-  callNative(n::kSetAmmoTypeForPedWeapon, int32_t{7}, varmint, tranquilizer);
+  EXPECT_EQ(ped.record.ammoTypeAsked, "AMMO_RIFLE");
+  callNative(sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint,
+             tranquilizer);
   EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22_TRANQUILIZER");
-  callNative(n::kSetAmmoTypeForPedWeapon, int32_t{7}, lemat, buckshot);  // its second barrel
+  callNative(sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, lemat,
+             buckshot);  // its second barrel
   EXPECT_EQ(ped.firedAmmo("WEAPON_REVOLVER_LEMAT"), "AMMO_SHOTGUN");
 
-  callNative(n::kEnableAmmoTypeForPedWeapon, int32_t{7}, varmint, rifle);
-  callNative(n::kEnableAmmoTypeForPedWeapon, int32_t{7}, varmint, tranquilizer);
-  EXPECT_EQ(ped.enabledWeaponAmmo, (std::set<std::pair<std::string, std::string>>{
-                                       {"WEAPON_RIFLE_VARMINT", "AMMO_22_TRANQUILIZER"}}));
-  callNative(n::kEnableAmmoTypeForPed, int32_t{7}, varmint);
-  callNative(n::kEnableAmmoTypeForPed, int32_t{7}, buckshot);
-  callNative(n::kDisableAmmoTypeForPed, int32_t{7}, rifle);
-  EXPECT_EQ(ped.enabledAmmo, (std::set<std::string, std::less<>>{"AMMO_SHOTGUN"}));
-  callNative(n::kDisableAmmoTypeForPed, int32_t{7}, buckshot);
-  EXPECT_TRUE(ped.enabledAmmo.empty());
-  callNative(n::kSetPedAmmoByType, int32_t{7}, lemat, 100);
-  EXPECT_TRUE(ped.ammo.empty()) << "a weapon is no ammunition type";
-  EXPECT_EQ(queryNative(n::kIsWeaponRifle, rifle), 0u);
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint,
+             rifle);
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint,
+             tranquilizer);
+  EXPECT_EQ(ped.record.enabledWeaponAmmo, (std::set<std::pair<std::string, std::string>>{
+                                              {"WEAPON_RIFLE_VARMINT", "AMMO_22_TRANQUILIZER"}}));
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, varmint);
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, buckshot);
+  callNative(sim::nativeHash("WEAPON::_DISABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, rifle);
+  EXPECT_EQ(ped.record.enabledAmmo, (std::set<std::string, std::less<>>{"AMMO_SHOTGUN"}));
+  callNative(sim::nativeHash("WEAPON::_DISABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, buckshot);
+  EXPECT_TRUE(ped.record.enabledAmmo.empty());
+  callNative(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), int32_t{7}, lemat, 100);
+  EXPECT_TRUE(ped.record.pouch.empty()) << "a weapon is no ammunition type";
+  EXPECT_EQ(queryNative(sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"), rifle), 0u);
 
   const auto& notes = host.game().notes();
   const std::vector<std::pair<sim::NoteKind, uint64_t>> expected = {
-      {sim::NoteKind::NotFired, n::kSetAmmoTypeForPedWeapon},
-      {sim::NoteKind::NotFired, n::kEnableAmmoTypeForPedWeapon},
-      {sim::NoteKind::WeaponForAmmo, n::kEnableAmmoTypeForPed},
-      {sim::NoteKind::WeaponForAmmo, n::kSetPedAmmoByType},
-      {sim::NoteKind::AmmoForWeapon, n::kIsWeaponRifle},
+      {sim::NoteKind::NotFired, sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON")},
+      {sim::NoteKind::NotFired, sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON")},
+      {sim::NoteKind::WeaponForAmmo, sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED")},
+      {sim::NoteKind::WeaponForAmmo, sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE")},
+      {sim::NoteKind::AmmoForWeapon, sim::nativeHash("WEAPON::IS_WEAPON_RIFLE")},
   };
   ASSERT_EQ(notes.size(), expected.size());
   for (size_t i = 0; i < notes.size(); ++i) {
@@ -340,20 +359,19 @@ TEST(Game, AmmunitionCallsTakeOnlyWhatTheWeaponFires) {
 
 TEST(Game, TheObjectiveLineShowsEachSetTextOnce) {
   sim::ScriptHost host;
-  namespace n = sim::natives;
   const char text[] = "hello";
-  callNative(n::kUilogSetCachedObjective, static_cast<const void*>(text));
-  callNative(n::kUilogPrintCachedObjective);
-  callNative(n::kUilogPrintCachedObjective);
-  callNative(n::kUilogClearHasDisplayedCachedObjective);
-  callNative(n::kUilogClearCachedObjective);
-  callNative(n::kUilogPrintCachedObjective);
+  callNative(sim::nativeHash("UILOG::_UILOG_SET_CACHED_OBJECTIVE"), static_cast<const void*>(text));
+  callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_CLEAR_HAS_DISPLAYED_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
   EXPECT_EQ(host.game().screenMessages(), std::vector<std::string>{"hello"});
 }
 
 TEST(Game, ASignExtendedArgumentFailsTheRun) {
   sim::ScriptHost host;
-  nativeInit(sim::natives::kIsPedHuman);
+  nativeInit(sim::nativeHash("PED::IS_PED_HUMAN"));
   nativePush64(0xffffffffffffffff);
   EXPECT_THROW(nativeCall(), sim::BadNativeCall);
   EXPECT_NE(host.game().failure().find("not zero-extended"), std::string::npos);

@@ -58,8 +58,9 @@ TEST_F(SoakTest, AMillionPassesKeepOneEntryPerHandle) {
   EXPECT_EQ(PedRegistry.size(), static_cast<size_t>(kDistinctHandles));
   for (const auto& [handle, ped] : world.peds()) {
     EXPECT_EQ(PedRegistry.at(handle) == 0, ped.isPlayer) << handle;
-    EXPECT_LE(ped.combatAttributeChanges, 1) << handle;
-    EXPECT_EQ(ped.combatAttributeChanges == 1, ped.human && !ped.isPlayer && !ped.carried.empty())
+    EXPECT_LE(ped.record.combatAttributeChanges, 1) << handle;
+    EXPECT_EQ(ped.record.combatAttributeChanges == 1,
+              ped.human && !ped.isPlayer && !ped.carried.empty())
         << handle;
   }
 }

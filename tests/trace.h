@@ -25,7 +25,7 @@ inline constexpr uint64_t kMinusOne = 0xffffffff;
 class Trace {
  public:
   Trace& hash(const char* name) {
-    calls_.push_back({sim::natives::kGetHashKey, {0}, name});
+    calls_.push_back({sim::nativeHash("MISC::GET_HASH_KEY"), {0}, name});
     return *this;
   }
   // A native whose one argument is the address of a text.
@@ -69,7 +69,7 @@ inline std::vector<sim::NativeCall> comparable(std::vector<sim::NativeCall> call
 // The two calls that open every switched-on pass.
 inline Trace censusCalls() {
   return Trace()
-      .call(sim::natives::kPlayerPedId)
-      .call(sim::natives::kGetPedNearbyPeds,
+      .call(sim::nativeHash("PLAYER::PLAYER_PED_ID"))
+      .call(sim::nativeHash("PED::GET_PED_NEARBY_PEDS"),
             {1, reinterpret_cast<uintptr_t>(PedBuffer), kMinusOne, kMinusOne});
 }

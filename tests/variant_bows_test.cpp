@@ -11,7 +11,6 @@
 
 namespace {
 
-namespace n = sim::natives;
 constexpr int32_t kPed = 42;
 
 class BowsTest : public GameTest {
@@ -54,19 +53,21 @@ TEST_F(BowsTest, TheBowIsGivenWhicheverPathTheGameChooses) {
     world() = sim::World();
     host.game().clearTrace();
     world().addPed({.handle = kPed});
-    world().overrideClassTest(n::kIsWeaponAGun, "WEAPON_BOW", c.gun ? 1 : 0);
-    world().overrideClassTest(n::kIsWeaponMeleeWeapon, "WEAPON_BOW", c.melee ? 1 : 0);
+    world().forced().classTests[{sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), "WEAPON_BOW"}] =
+        c.gun ? 1 : 0;
+    world().forced().classTests[{sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON"), "WEAPON_BOW"}] =
+        c.melee ? 1 : 0;
     rearmPed(kPed, drawMainWeapon());
 
     const sim::Ped& ped = *world().findPed(kPed);
-    EXPECT_EQ(ped.attachPointCalls, c.attachPoints) << c.path;
-    const auto grants = callsTo(n::kGiveWeaponToPed);
+    EXPECT_EQ(ped.record.attachPointCalls, c.attachPoints) << c.path;
+    const auto grants = callsTo(sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"));
     ASSERT_EQ(grants.size(), 1u) << c.path;
     EXPECT_EQ(grants[0].args[1], H("WEAPON_BOW")) << c.path;
     EXPECT_EQ(grants[0].args[2], c.count) << c.path;
     EXPECT_EQ(grants[0].args[10], c.grantFlag) << c.path;
     EXPECT_EQ(grants[0].args[11], F(c.grantLevel)) << c.path;
-    EXPECT_EQ(ped.currentWeapon, "WEAPON_BOW") << c.path;
+    EXPECT_EQ(ped.record.currentWeapon, "WEAPON_BOW") << c.path;
   }
 }
 
@@ -77,7 +78,7 @@ TEST_F(BowsTest, ArrowsComeFromTheFiveChoiceBowRow) {
     world().addPed({.handle = kPed});
     queueDraws(host, {{5, index}});
     supplyAmmo(kPed, "WEAPON_BOW");
-    EXPECT_EQ(world().findPed(kPed)->ammoTypeAsked, arrows[index]);
+    EXPECT_EQ(world().findPed(kPed)->record.ammoTypeAsked, arrows[index]);
   }
 }
 

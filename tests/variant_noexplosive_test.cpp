@@ -32,7 +32,7 @@ class NoExplosiveTest : public GameTest {
   std::string ammoFor(const char* weapon) {
     world().addPed({.handle = kPed});
     supplyAmmo(kPed, weapon);
-    return world().findPed(kPed)->ammoTypeAsked;
+    return world().findPed(kPed)->record.ammoTypeAsked;
   }
 };
 

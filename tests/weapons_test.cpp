@@ -11,33 +11,32 @@
 
 namespace {
 
-namespace n = sim::natives;
-
 constexpr int32_t kPed = 42;
 
 Trace attach(std::initializer_list<uint64_t> points) {
   Trace trace;
   for (uint64_t point : points) {
-    trace.call(n::kMakePedDropWeapon, {kPed, 1, point, 1, 1});
+    trace.call(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), {kPed, 1, point, 1, 1});
   }
   return trace;
 }
 
 Trace grant(const char* weapon, uint64_t count, uint64_t attachPoint, uint64_t flag, float level) {
-  return Trace().hash(weapon).call(n::kGiveWeaponToPed,
+  return Trace().hash(weapon).call(sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"),
                                    {kPed, H(weapon), count, 1, 0, attachPoint, 1, F(0.5f), F(1.0f),
                                     kAddReasonDebug, flag, F(level), 0});
 }
 
 Trace equip(const char* weapon) {
-  return Trace().hash(weapon).call(n::kSetCurrentPedWeapon, {kPed, H(weapon), 1, 0, 1, 1});
+  return Trace().hash(weapon).call(sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"),
+                                   {kPed, H(weapon), 1, 0, 1, 1});
 }
 
 // Attach points 1 and 3, the per-weapon call and the gun test: every path starts so.
 Trace opening(const char* weapon) {
   return attach({1, 3})
-      .hashThen(weapon, n::kEnableAmmoTypeForPed, {kPed})
-      .hashThen(weapon, n::kIsWeaponAGun);
+      .hashThen(weapon, sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), {kPed})
+      .hashThen(weapon, sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"));
 }
 
 class WeaponsTest : public GameTest {
@@ -81,14 +80,15 @@ TEST_F(WeaponsTest, MainWeaponIsDrawnUniformlyFromThePool) {
 TEST_F(WeaponsTest, AGunIsGrantedAndEquippedWithoutAnOffHandChance) {
   queueDraws(host, {{3, 2}});
   rearmPed(kPed, "WEAPON_REPEATER_CARBINE");
-  Trace expected = opening("WEAPON_REPEATER_CARBINE")
-                       .append(grant("WEAPON_REPEATER_CARBINE", 2, 0, 1, 0.1f))
-                       .append(equip("WEAPON_REPEATER_CARBINE"))
-                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsWeaponPistol)
-                       .hashThen("WEAPON_REPEATER_CARBINE", n::kIsWeaponRevolver);
+  Trace expected =
+      opening("WEAPON_REPEATER_CARBINE")
+          .append(grant("WEAPON_REPEATER_CARBINE", 2, 0, 1, 0.1f))
+          .append(equip("WEAPON_REPEATER_CARBINE"))
+          .hashThen("WEAPON_REPEATER_CARBINE", sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"))
+          .hashThen("WEAPON_REPEATER_CARBINE", sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"));
   EXPECT_EQ(trace(), expected.calls());
   EXPECT_EQ(host.secureRandomReads(), 1u) << "the off-hand index alone";
-  EXPECT_EQ(ped().currentWeapon, "WEAPON_REPEATER_CARBINE");
+  EXPECT_EQ(ped().record.currentWeapon, "WEAPON_REPEATER_CARBINE");
 }
 
 TEST_F(WeaponsTest, PistolsAndRevolversMayGetAnOffHandRevolver) {
@@ -111,11 +111,11 @@ TEST_F(WeaponsTest, PistolsAndRevolversMayGetAnOffHandRevolver) {
 
     Trace expected =
         opening(c.weapon).append(grant(c.weapon, 2, 0, 1, 0.1f)).append(equip(c.weapon));
-    expected.hashThen(c.weapon, n::kIsWeaponPistol);
+    expected.hashThen(c.weapon, sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"));
     if (!c.pistol) {
-      expected.hashThen(c.weapon, n::kIsWeaponRevolver);
+      expected.hashThen(c.weapon, sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"));
     }
-    expected.call(n::kSetAllowDualWield, {kPed, 1});
+    expected.call(sim::nativeHash("WEAPON::_SET_ALLOW_DUAL_WIELD"), {kPed, 1});
     const char* offHand = dualWieldPool[static_cast<size_t>(c.offHand)];
     if (c.coin == 0) {
       expected.append(grant(offHand, 100, 1, 1, 0.1f));
@@ -123,28 +123,30 @@ TEST_F(WeaponsTest, PistolsAndRevolversMayGetAnOffHandRevolver) {
     const std::string label =
         std::string(c.weapon) + " k=" + std::to_string(c.offHand) + " c=" + std::to_string(c.coin);
     EXPECT_EQ(trace(), expected.calls()) << label;
-    EXPECT_EQ(ped().offHandWeapon, c.coin == 0 ? offHand : "") << label;
-    EXPECT_EQ(ped().currentWeapon, c.weapon) << "the off-hand revolver is not equipped";
+    EXPECT_EQ(ped().record.offHandWeapon, c.coin == 0 ? offHand : "") << label;
+    EXPECT_EQ(ped().record.currentWeapon, c.weapon) << "the off-hand revolver is not equipped";
   }
 }
 
 TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
   queueDraws(host, {{3, 0}, {3, 0}});
   rearmPed(kPed, "WEAPON_MELEE_MACHETE");
-  Trace melee = opening("WEAPON_MELEE_MACHETE")
-                    .hashThen("WEAPON_MELEE_MACHETE", n::kIsWeaponMeleeWeapon)
-                    .append(attach({0, 2}))
-                    .append(grant("WEAPON_MELEE_MACHETE", 1, 0, 1, 0.0f))
-                    .append(equip("WEAPON_MELEE_MACHETE"));
+  Trace melee =
+      opening("WEAPON_MELEE_MACHETE")
+          .hashThen("WEAPON_MELEE_MACHETE", sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON"))
+          .append(attach({0, 2}))
+          .append(grant("WEAPON_MELEE_MACHETE", 1, 0, 1, 0.0f))
+          .append(equip("WEAPON_MELEE_MACHETE"));
   EXPECT_EQ(trace(), melee.calls());
-  EXPECT_EQ(ped().attachPointCalls, (std::vector<int32_t>{1, 3, 0, 2}));
+  EXPECT_EQ(ped().record.attachPointCalls, (std::vector<int32_t>{1, 3, 0, 2}));
 
   host.game().clearTrace();
   rearmPed(kPed, "WEAPON_THROWN_TOMAHAWK");
-  Trace other = opening("WEAPON_THROWN_TOMAHAWK")
-                    .hashThen("WEAPON_THROWN_TOMAHAWK", n::kIsWeaponMeleeWeapon)
-                    .append(grant("WEAPON_THROWN_TOMAHAWK", 100, 0, 0, 0.0f))
-                    .append(equip("WEAPON_THROWN_TOMAHAWK"));
+  Trace other =
+      opening("WEAPON_THROWN_TOMAHAWK")
+          .hashThen("WEAPON_THROWN_TOMAHAWK", sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON"))
+          .append(grant("WEAPON_THROWN_TOMAHAWK", 100, 0, 0, 0.0f))
+          .append(equip("WEAPON_THROWN_TOMAHAWK"));
   EXPECT_EQ(trace(), other.calls());
   EXPECT_EQ(host.secureRandomReads(), 2u);
 }
@@ -152,14 +154,17 @@ TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
 TEST_F(WeaponsTest, AWeaponTheGameCallsBothPistolAndRevolverAsksOnlyThePistolTest) {
   // The LeMat is only a revolver in the game; here the pistol test says yes
   // to it too, and is asked first.
-  world().overrideClassTest(n::kIsWeaponPistol, "WEAPON_REVOLVER_LEMAT", 1);
+  world()
+      .forced()
+      .classTests[{sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"), "WEAPON_REVOLVER_LEMAT"}] = 1;
   queueDraws(host, {{3, 1}, {2, 1}});
   rearmPed(kPed, "WEAPON_REVOLVER_LEMAT");
-  Trace expected = opening("WEAPON_REVOLVER_LEMAT")
-                       .append(grant("WEAPON_REVOLVER_LEMAT", 2, 0, 1, 0.1f))
-                       .append(equip("WEAPON_REVOLVER_LEMAT"))
-                       .hashThen("WEAPON_REVOLVER_LEMAT", n::kIsWeaponPistol)
-                       .call(n::kSetAllowDualWield, {kPed, 1});
+  Trace expected =
+      opening("WEAPON_REVOLVER_LEMAT")
+          .append(grant("WEAPON_REVOLVER_LEMAT", 2, 0, 1, 0.1f))
+          .append(equip("WEAPON_REVOLVER_LEMAT"))
+          .hashThen("WEAPON_REVOLVER_LEMAT", sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"))
+          .call(sim::nativeHash("WEAPON::_SET_ALLOW_DUAL_WIELD"), {kPed, 1});
   EXPECT_EQ(trace(), expected.calls()) << "no revolver test after the pistol test's yes";
 }
 

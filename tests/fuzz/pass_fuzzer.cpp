@@ -31,11 +31,12 @@ constexpr const char* kWeapons[] = {
     "WEAPON_BOW",           "WEAPON_REVOLVER_CATTLEMAN",  "WEAPON_PISTOL_MAUSER",
     "WEAPON_MELEE_KNIFE",   "WEAPON_THROWN_DYNAMITE",     "WEAPON_LASSO",
     "WEAPON_RIFLE_VARMINT", "WEAPON_SNIPERRIFLE_CARCANO", "WEAPON_SHOTGUN_PUMP"};
-namespace n = sim::natives;
 constexpr uint64_t kClassTests[] = {
-    n::kIsWeaponAGun,     n::kIsWeaponMeleeWeapon, n::kIsWeaponPistol,
-    n::kIsWeaponRevolver, n::kIsWeaponBow,         n::kIsWeaponRepeater,
-    n::kIsWeaponRifle,    n::kIsWeaponShotgun,     n::kIsWeaponSniper};
+    sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"),  sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON"),
+    sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"), sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"),
+    sim::nativeHash("WEAPON::IS_WEAPON_BOW"),    sim::nativeHash("WEAPON::IS_WEAPON_REPEATER"),
+    sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),  sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN"),
+    sim::nativeHash("WEAPON::_IS_WEAPON_SNIPER")};
 
 template <typename T, size_t N>
 const T& pick(FuzzedDataProvider& input, const T (&choices)[N]) {
@@ -67,18 +68,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int w = input.ConsumeIntegralInRange(0, 3); w > 0; --w) {
       ped.carried.push_back(pick(input, kWeapons));
     }
+    sim::ForcedAnswers& forced = game.world().forced();
     if (input.ConsumeBool()) {
-      ped.armedAnswer = input.ConsumeIntegral<uint32_t>();
+      forced.armed[ped.handle] = input.ConsumeIntegral<uint32_t>();
     }
     if (input.ConsumeBool()) {
-      ped.hasWeaponAnswers[pick(input, kWeapons)] = input.ConsumeIntegralInRange<uint32_t>(0, 3);
+      forced.carrying[{ped.handle, pick(input, kWeapons)}] =
+          input.ConsumeIntegralInRange<uint32_t>(0, 3);
     }
     handles.push_back(ped.handle);
     game.world().addPed(ped);
   }
   for (int o = input.ConsumeIntegralInRange(0, 4); o > 0; --o) {
-    game.world().overrideClassTest(pick(input, kClassTests), pick(input, kWeapons),
-                                   input.ConsumeIntegral<uint32_t>());
+    game.world().forced().classTests[{pick(input, kClassTests), pick(input, kWeapons)}] =
+        input.ConsumeIntegral<uint32_t>();
   }
 
   for (int pass = input.ConsumeIntegralInRange(1, 4); pass > 0; --pass) {
@@ -89,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       nearby.push_back(handles[i % handles.size()]);
     }
     game.world().setNearby(nearby);
-    game.world().setCensusCount(input.ConsumeBool()
-                                    ? std::optional<int32_t>(input.ConsumeIntegral<int32_t>())
-                                    : std::nullopt);
+    game.world().forced().censusCount =
+        input.ConsumeBool() ? std::optional<int32_t>(input.ConsumeIntegral<int32_t>())
+                            : std::nullopt;
     for (int r = input.ConsumeIntegralInRange(0, 6); r > 0; --r) {
       host().queueSecureRandom(input.ConsumeBool()
                                    ? std::optional<uint32_t>(input.ConsumeIntegral<uint32_t>())
@@ -116,11 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(pedIndex >= 0 && pedIndex <= kCensusCapacity);
     for (size_t i = traceBefore; i < game.trace().size(); ++i) {
       const sim::NativeCall& call = game.trace()[i];
-      check(call.hash != n::kIsPedAPlayer ||
+      check(call.hash != sim::nativeHash("PED::IS_PED_A_PLAYER") ||
             !recorded.contains(static_cast<int32_t>(call.args[0])));
     }
     for (const auto& [handle, ped] : game.world().peds()) {
-      check(ped.combatAttributeChanges <= 1);
+      check(ped.record.combatAttributeChanges <= 1);
     }
     if (drawFailed) {
       break;

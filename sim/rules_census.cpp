@@ -1,0 +1,30 @@
+// The census: the player's ped, and the peds near it.
+#include <algorithm>
+
+#include "sim/game_call.h"
+#include "sim/rules.h"
+
+namespace sim::rules {
+
+uint64_t playerPedId(GameCall& call) {
+  return static_cast<uint32_t>(call.world().playerPed());
+}
+
+// The game fills a script array: 8-byte slots, the first holding how many
+// entries fit; it writes at most that many and reports all it found.
+uint64_t getPedNearbyPeds(GameCall& call) {
+  const World& world = call.world();
+  auto* slots = static_cast<int32_t*>(call.address(1));
+  const int64_t capacity = std::max(slots[0], 0);
+  const auto& nearby = world.nearby();
+  const size_t written =
+      static_cast<size_t>(std::min<int64_t>(capacity, static_cast<int64_t>(nearby.size())));
+  for (size_t i = 0; i < written; ++i) {
+    slots[2 + 2 * i] = nearby[i];
+    slots[3 + 2 * i] = nearby[i] < 0 ? -1 : 0;
+  }
+  return static_cast<uint32_t>(
+      world.forced().censusCount.value_or(static_cast<int32_t>(nearby.size())));
+}
+
+}  // namespace sim::rules
