@@ -59,23 +59,15 @@ TEST_F(LoadConfigurationTest, TakesTheToggleKeyFromTheFile) {
       {"; toggle key, 113 is F2\n[RandomConfiguration]\ntoggleKey = 114\n", 114},
       {"[RandomConfiguration]\ntoggleKey=114", 114},
       {"[RandomConfiguration]\r\n \t toggleKey\t=\t114 \r\n", 114},
-      {"[RandomConfiguration]\ntoggleKey = 113 ; F2\n", 113},
-      {"[RandomConfiguration]\ntoggleKey = +65\n", 65},
-      {"[RandomConfiguration]\ntoggleKey = 0113\n", 113},
-      {"[RandomConfiguration]\ntoggleKey = 0x71\n", 0},
-      {"[RandomConfiguration]\ntoggleKey = -5\n", -5},
-      {"[RandomConfiguration]\ntoggleKey = 300\n", 300},
       {"[RandomConfiguration]\ntoggleKey = 114\ntoggleKey = 115\n", 115},
       {"[RandomConfiguration]\ntoggleKey=114\n[Other]\ntoggleKey=1\n[RandomConfiguration]\n"
        "toggleKey=116\n",
        116},
       {"toggleKey=114\n[RandomConfiguration]\ntoggleKey=117\n", 117},
       {"[ RandomConfiguration ]\n toggleKey = 118\n", 118},
-      // Unusable: the key keeps its value.
-      {"[RandomConfiguration]\ntoggleKey = 2147483648\n", 113},
+      // Unusable: the key keeps its value. What a value converts to, or that it
+      // does not, is the number table's (ParseDecimalInt32 above).
       {"[RandomConfiguration]\ntoggleKey = F2\n", 113},
-      {"[RandomConfiguration]\ntoggleKey =\n", 113},
-      {"[RandomConfiguration]\ntoggleKey = + 5\n", 113},
       {"[RandomConfiguration]\notherKey = 5\n", 113},
       {"toggleKey = 114\n", 113},
       {"toggleKey=114\n[Other]\n", 113},

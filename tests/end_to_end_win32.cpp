@@ -32,19 +32,14 @@ using sim::HostEvent;
 
 constexpr char kEnabled[] = "Randomization mod ENABLED!";
 
-struct Expected {
-  std::span<const char* const> pool;
-  int32_t ammoChoiceCount;
-  std::span<const AmmoRow, 7> ammoTable;
-};
-
-Expected expectedFor(const std::string& variant) {
+// The profile the deliverable of this variant was built with.
+const VariantProfile& expectedFor(const std::string& variant) {
   if (variant == "full")
-    return {standardRandomPool, 5, fiveChoiceAmmoTable};
+    return kFullProfile;
   if (variant == "noexplosive")
-    return {standardRandomPool, 4, noExplosiveAmmoTable};
+    return kNoExplosiveProfile;
   if (variant == "bows")
-    return {bowRandomPool, 5, fiveChoiceAmmoTable};
+    return kBowsProfile;
   throw std::invalid_argument("unknown variant " + variant);
 }
 
@@ -174,7 +169,7 @@ class EndToEnd {
 
   std::set<std::string> ammoAllowed(const std::string& weapon) const {
     std::set<std::string> allowed = {""};
-    for (const AmmoRow& row : expected_.ammoTable) {
+    for (const AmmoRow& row : expected_.AmmoTable) {
       if (classAccepts(row.classTest, weapon)) {
         allowed.clear();
         for (int32_t i = 0; i < expected_.ammoChoiceCount; ++i) {
@@ -213,8 +208,8 @@ class EndToEnd {
         continue;
       }
       ++rearmed;
-      const bool inPool = std::find(expected_.pool.begin(), expected_.pool.end(),
-                                    ped.record.mainWeapon) != expected_.pool.end();
+      const bool inPool = std::find(expected_.randomPool.begin(), expected_.randomPool.end(),
+                                    ped.record.mainWeapon) != expected_.randomPool.end();
       checks_.expect(inPool,
                      ped.label + ": " + ped.record.mainWeapon + " is of this deliverable's pool");
       checks_.expect(
@@ -290,7 +285,7 @@ class EndToEnd {
   }
 
   std::string plugin_;
-  Expected expected_;
+  const VariantProfile& expected_;
   Checks checks_;
 };
 

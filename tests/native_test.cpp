@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/native.h"
+#include "host/natives.h"
 #include "sim/game.h"
 #include "sim/name_hash.h"
 #include "tests/plugin_fixture.h"
@@ -12,7 +13,8 @@ using sim::NativeCall;
 TEST(NativeArg, WidensEachKindOfArgumentAsTheGameExpects) {
   EXPECT_EQ(nativeArg(int32_t{-1}), 0x00000000ffffffffu);
   EXPECT_EQ(nativeArg(int32_t{500}), 500u);
-  EXPECT_EQ(nativeArg(uint32_t{0x5c05c64d}), 0x5c05c64du);
+  EXPECT_EQ(nativeArg(kAddReasonDebug), uint64_t{kAddReasonDebug});
+  EXPECT_EQ(nativeArg(uint32_t{0xffffffff}), 0x00000000ffffffffu);
   EXPECT_EQ(nativeArg(0.5f), 0x3f000000u);
   EXPECT_EQ(nativeArg(1.0f), 0x3f800000u);
   EXPECT_EQ(nativeArg(0.1f), 0x3dcccccdu);
@@ -25,7 +27,7 @@ TEST(NativeCallProtocol, PushesArgumentsInOrderAndReadsTheLowHalf) {
   sim::ScriptHost host;
   const char name[] = "WEAPON_BOW";
   const uint32_t hash = hashKey(name);
-  EXPECT_EQ(hash, sim::gameNameHash("weapon_bow"));
+  EXPECT_EQ(hash, sim::gameNameHash("WEAPON_BOW")) << "the game's answer";
   EXPECT_EQ(host.game().trace(), (std::vector<NativeCall>{{sim::nativeHash("MISC::GET_HASH_KEY"),
                                                            {reinterpret_cast<uintptr_t>(name)},
                                                            "WEAPON_BOW"}}));

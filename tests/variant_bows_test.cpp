@@ -71,15 +71,13 @@ TEST_F(BowsTest, TheBowIsGivenWhicheverPathTheGameChooses) {
   }
 }
 
+// The arrows are the five-choice bow row's (tests/ammo_rows_test.cpp); one
+// literal anchor.
 TEST_F(BowsTest, ArrowsComeFromTheFiveChoiceBowRow) {
-  const char* arrows[] = {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_DYNAMITE", "AMMO_ARROW_FIRE",
-                          "AMMO_ARROW_IMPROVED", "AMMO_ARROW_POISON"};
-  for (int32_t index = 0; index < 5; ++index) {
-    world().addPed({.handle = kPed});
-    queueDraws(host, {{5, index}});
-    supplyAmmo(kPed, "WEAPON_BOW");
-    EXPECT_EQ(world().findPed(kPed)->record.ammoTypeAsked, arrows[index]);
-  }
+  world().addPed({.handle = kPed});
+  queueDraws(host, {{5, 2}});
+  supplyAmmo(kPed, "WEAPON_BOW");
+  EXPECT_EQ(world().findPed(kPed)->record.ammoTypeAsked, "AMMO_ARROW_FIRE");
 }
 
 }  // namespace

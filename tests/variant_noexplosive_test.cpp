@@ -8,6 +8,7 @@
 
 #include "randomizer/ammo.h"
 #include "randomizer/weapons.h"
+#include "tests/ammo_expectations.h"
 #include "tests/draws.h"
 #include "tests/plugin_fixture.h"
 #include "variants/variant_profile.h"
@@ -45,34 +46,27 @@ TEST_F(NoExplosiveTest, DrawsFromTheSameThirtyOneWeaponsAsTheFullDeliverable) {
   EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_SCHOFIELD");
 }
 
+// Four choices per class (tests/ammo_rows_test.cpp derives every row); one
+// literal name per class, against a wrong derivation.
 TEST_F(NoExplosiveTest, FourChoicesPerClass) {
+  EXPECT_EQ(variantProfile().ammoChoiceCount, 4);
   const struct {
     const char* weapon;
-    const char* ammo[4];
-  } rows[] = {
-      {"WEAPON_BOW",
-       {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_POISON", "AMMO_ARROW_IMPROVED", "AMMO_ARROW_POISON"}},
-      {"WEAPON_REVOLVER_LEMAT",
-       {"AMMO_REVOLVER", "AMMO_REVOLVER_EXPRESS", "AMMO_REVOLVER_HIGH_VELOCITY",
-        "AMMO_REVOLVER_SPLIT_POINT"}},
-      {"WEAPON_PISTOL_MAUSER",
-       {"AMMO_PISTOL", "AMMO_PISTOL_EXPRESS", "AMMO_PISTOL_HIGH_VELOCITY",
-        "AMMO_PISTOL_SPLIT_POINT"}},
-      {"WEAPON_REPEATER_EVANS",
-       {"AMMO_REPEATER", "AMMO_REPEATER_EXPRESS", "AMMO_REPEATER_HIGH_VELOCITY",
-        "AMMO_REPEATER_SPLIT_POINT"}},
-      {"WEAPON_RIFLE_BOLTACTION",
-       {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
-      {"WEAPON_SHOTGUN_SAWEDOFF",
-       {"AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG", "AMMO_SHOTGUN", "AMMO_SHOTGUN_SLUG"}},
-      {"WEAPON_SNIPERRIFLE_ROLLINGBLOCK",
-       {"AMMO_RIFLE", "AMMO_RIFLE_EXPRESS", "AMMO_RIFLE_HIGH_VELOCITY", "AMMO_RIFLE_SPLIT_POINT"}},
+    int32_t index;
+    const char* ammo;
+  } anchors[] = {
+      {"WEAPON_BOW", 1, "AMMO_ARROW_POISON"},
+      {"WEAPON_REVOLVER_LEMAT", 2, "AMMO_REVOLVER_HIGH_VELOCITY"},
+      {"WEAPON_PISTOL_MAUSER", 3, "AMMO_PISTOL_SPLIT_POINT"},
+      {"WEAPON_REPEATER_EVANS", 1, "AMMO_REPEATER_EXPRESS"},
+      {"WEAPON_RIFLE_BOLTACTION", 0, "AMMO_RIFLE"},
+      {"WEAPON_SHOTGUN_SAWEDOFF", 3, "AMMO_SHOTGUN_SLUG"},
+      {"WEAPON_SNIPERRIFLE_ROLLINGBLOCK", 2, "AMMO_RIFLE_HIGH_VELOCITY"},
   };
-  for (const auto& row : rows) {
-    for (int32_t index = 0; index < 4; ++index) {
-      queueDraws(host, {{4, index}});
-      EXPECT_EQ(ammoFor(row.weapon), row.ammo[index]) << row.weapon << " " << index;
-    }
+  for (const auto& anchor : anchors) {
+    queueDraws(host, {{4, anchor.index}});
+    EXPECT_EQ(ammoFor(anchor.weapon), anchor.ammo) << anchor.weapon << " " << anchor.index;
+    EXPECT_EQ(expectedAmmo(anchor.weapon, anchor.index), anchor.ammo) << "derived";
   }
 }
 

@@ -77,36 +77,43 @@ TEST_F(WeaponsTest, MainWeaponIsDrawnUniformlyFromThePool) {
   EXPECT_LT(chiSquare, 58.3);
 }
 
-TEST_F(WeaponsTest, AGunIsGrantedAndEquippedWithoutAnOffHandChance) {
-  queueDraws(host, {{3, 2}});
-  rearmPed(kPed, "WEAPON_REPEATER_CARBINE");
-  Trace expected =
-      opening("WEAPON_REPEATER_CARBINE")
-          .append(grant("WEAPON_REPEATER_CARBINE", 2, 0, 1, 0.1f))
-          .append(equip("WEAPON_REPEATER_CARBINE"))
-          .hashThen("WEAPON_REPEATER_CARBINE", sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"))
-          .hashThen("WEAPON_REPEATER_CARBINE", sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"));
-  EXPECT_EQ(trace(), expected.calls());
-  EXPECT_EQ(host.secureRandomReads(), 1u) << "the off-hand index alone";
-  EXPECT_EQ(ped().record.currentWeapon, "WEAPON_REPEATER_CARBINE");
-}
-
-TEST_F(WeaponsTest, PistolsAndRevolversMayGetAnOffHandRevolver) {
+// A gun is granted and equipped; then a pistol, or else a revolver, brings
+// the dual-wield permission and the coin. The pistol test is asked first, and
+// the revolver test only when it says no.
+TEST_F(WeaponsTest, GunsAreGrantedAndPistolsAndRevolversMayGetAnOffHandRevolver) {
   const struct {
     const char* weapon;
-    bool pistol;
+    bool pistolForced;  // the test forces the pistol test to say yes
+    bool pistol, revolver;
     int32_t offHand;
-    int32_t coin;
+    int32_t coin;  // drawn for pistols and revolvers only
   } cases[] = {
-      {"WEAPON_PISTOL_MAUSER", true, 0, 0},   {"WEAPON_PISTOL_MAUSER", true, 1, 0},
-      {"WEAPON_PISTOL_MAUSER", true, 2, 0},   {"WEAPON_PISTOL_MAUSER", true, 2, 1},
-      {"WEAPON_REVOLVER_LEMAT", false, 0, 0}, {"WEAPON_REVOLVER_LEMAT", false, 1, 0},
-      {"WEAPON_REVOLVER_LEMAT", false, 2, 0}, {"WEAPON_REVOLVER_LEMAT", false, 0, 1},
+      {"WEAPON_REPEATER_CARBINE", false, false, false, 2, -1},
+      {"WEAPON_PISTOL_MAUSER", false, true, false, 0, 0},
+      {"WEAPON_PISTOL_MAUSER", false, true, false, 1, 0},
+      {"WEAPON_PISTOL_MAUSER", false, true, false, 2, 0},
+      {"WEAPON_PISTOL_MAUSER", false, true, false, 2, 1},
+      {"WEAPON_REVOLVER_LEMAT", false, false, true, 0, 0},
+      {"WEAPON_REVOLVER_LEMAT", false, false, true, 1, 0},
+      {"WEAPON_REVOLVER_LEMAT", false, false, true, 2, 0},
+      {"WEAPON_REVOLVER_LEMAT", false, false, true, 0, 1},
+      // The LeMat is only a revolver in the game; here the pistol test says yes too.
+      {"WEAPON_REVOLVER_LEMAT", true, true, true, 1, 1},
   };
   for (const auto& c : cases) {
     host.game().clearTrace();
     world().addPed({.handle = kPed});
-    queueDraws(host, {{3, c.offHand}, {2, c.coin}});
+    world().forced() = {};
+    if (c.pistolForced) {
+      world().forced().classTests[{sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"), c.weapon}] = 1;
+    }
+    const uint64_t readsBefore = host.secureRandomReads();
+    const bool dualWield = c.pistol || c.revolver;
+    if (dualWield) {
+      queueDraws(host, {{3, c.offHand}, {2, c.coin}});
+    } else {
+      queueDraws(host, {{3, c.offHand}});
+    }
     rearmPed(kPed, c.weapon);
 
     Trace expected =
@@ -115,14 +122,17 @@ TEST_F(WeaponsTest, PistolsAndRevolversMayGetAnOffHandRevolver) {
     if (!c.pistol) {
       expected.hashThen(c.weapon, sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"));
     }
-    expected.call(sim::nativeHash("WEAPON::_SET_ALLOW_DUAL_WIELD"), {kPed, 1});
     const char* offHand = dualWieldPool[static_cast<size_t>(c.offHand)];
-    if (c.coin == 0) {
-      expected.append(grant(offHand, 100, 1, 1, 0.1f));
+    if (dualWield) {
+      expected.call(sim::nativeHash("WEAPON::_SET_ALLOW_DUAL_WIELD"), {kPed, 1});
+      if (c.coin == 0) {
+        expected.append(grant(offHand, 100, 1, 1, 0.1f));
+      }
     }
     const std::string label =
         std::string(c.weapon) + " k=" + std::to_string(c.offHand) + " c=" + std::to_string(c.coin);
     EXPECT_EQ(trace(), expected.calls()) << label;
+    EXPECT_EQ(host.secureRandomReads() - readsBefore, dualWield ? 2u : 1u) << label;
     EXPECT_EQ(ped().record.offHandWeapon, c.coin == 0 ? offHand : "") << label;
     EXPECT_EQ(ped().record.currentWeapon, c.weapon) << "the off-hand revolver is not equipped";
   }
@@ -149,23 +159,6 @@ TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
           .append(equip("WEAPON_THROWN_TOMAHAWK"));
   EXPECT_EQ(trace(), other.calls());
   EXPECT_EQ(host.secureRandomReads(), 2u);
-}
-
-TEST_F(WeaponsTest, AWeaponTheGameCallsBothPistolAndRevolverAsksOnlyThePistolTest) {
-  // The LeMat is only a revolver in the game; here the pistol test says yes
-  // to it too, and is asked first.
-  world()
-      .forced()
-      .classTests[{sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"), "WEAPON_REVOLVER_LEMAT"}] = 1;
-  queueDraws(host, {{3, 1}, {2, 1}});
-  rearmPed(kPed, "WEAPON_REVOLVER_LEMAT");
-  Trace expected =
-      opening("WEAPON_REVOLVER_LEMAT")
-          .append(grant("WEAPON_REVOLVER_LEMAT", 2, 0, 1, 0.1f))
-          .append(equip("WEAPON_REVOLVER_LEMAT"))
-          .hashThen("WEAPON_REVOLVER_LEMAT", sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"))
-          .call(sim::nativeHash("WEAPON::_SET_ALLOW_DUAL_WIELD"), {kPed, 1});
-  EXPECT_EQ(trace(), expected.calls()) << "no revolver test after the pistol test's yes";
 }
 
 }  // namespace

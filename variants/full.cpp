@@ -2,6 +2,5 @@
 #include "variants/variant_profile.h"
 
 const VariantProfile& variantProfile() {
-  static constexpr VariantProfile kProfile = {standardRandomPool, 5, fiveChoiceAmmoTable};
-  return kProfile;
+  return kFullProfile;
 }

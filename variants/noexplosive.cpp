@@ -3,6 +3,5 @@
 #include "variants/variant_profile.h"
 
 const VariantProfile& variantProfile() {
-  static constexpr VariantProfile kProfile = {standardRandomPool, 4, noExplosiveAmmoTable};
-  return kProfile;
+  return kNoExplosiveProfile;
 }

@@ -29,7 +29,7 @@ struct VariantProfile {
   std::span<const AmmoRow, 7> AmmoTable;
 };
 
-// The profile of the deliverable this build makes.
+// The profile of the deliverable this build makes: one of the three below.
 const VariantProfile& variantProfile();
 
 // The pieces profiles are made of, each in a file of its own so that a
@@ -38,3 +38,9 @@ extern const std::array<const char*, 31> standardRandomPool;  // full, noexplosi
 extern const std::array<const char*, 2> bowRandomPool;        // bows
 extern const std::array<AmmoRow, 7> fiveChoiceAmmoTable;      // full, bows
 extern const std::array<AmmoRow, 7> noExplosiveAmmoTable;     // noexplosive (4 choices)
+
+// The three deliverables' profiles, each made of the pieces above. A
+// deliverable returns its own; a profile that is not used links nothing.
+inline constexpr VariantProfile kFullProfile = {standardRandomPool, 5, fiveChoiceAmmoTable};
+inline constexpr VariantProfile kNoExplosiveProfile = {standardRandomPool, 4, noExplosiveAmmoTable};
+inline constexpr VariantProfile kBowsProfile = {bowRandomPool, 5, fiveChoiceAmmoTable};
