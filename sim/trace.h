@@ -1,7 +1,8 @@
 // The game's record of the calls it received: each call with its arguments
-// and the text an address argument pointed to, and each time a call named a
-// weapon or an ammunition type that the game does not have. Printed in the
-// game's own vocabulary, native names from sim/natives.h.
+// and the text an address argument pointed to, and each call the game did
+// not do as asked (a name it does not have, a hash of the wrong kind, an
+// ammunition type the weapon does not fire). Printed in the game's own
+// vocabulary, native names from sim/natives.h.
 //
 // Plain data and functions: no shared state.
 #pragma once
