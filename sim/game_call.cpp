@@ -1,7 +1,6 @@
 #include "sim/game_call.h"
 
 #include "sim/game.h"
-#include "sim/weapon_table.h"
 
 namespace sim {
 
@@ -13,17 +12,22 @@ Ped* GameCall::ped(size_t i) const {
   return game_.world_.findPed(number(i));
 }
 
-std::string_view GameCall::weapon(size_t i) {
+const GameWeapon* GameCall::gameWeapon(size_t i) {
   const uint32_t hash = this->hash(i);
   if (const GameWeapon* weapon = findWeapon(hash)) {
-    return weapon->name;
+    return weapon;
   }
   if (const std::string_view ammo = findAmmo(hash); !ammo.empty()) {
     note(NoteKind::AmmoForWeapon, hash, ammo);
   } else {
     game_.noteUnknown(hash);
   }
-  return {};
+  return nullptr;
+}
+
+std::string_view GameCall::weapon(size_t i) {
+  const GameWeapon* weapon = gameWeapon(i);
+  return weapon ? weapon->name : std::string_view();
 }
 
 std::string_view GameCall::ammo(size_t i) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "sim/trace.h"
+#include "sim/weapon_table.h"
 #include "sim/world.h"
 
 namespace sim {
@@ -42,6 +43,8 @@ class GameCall {
   // empty, and not noted.
   std::string_view weapon(size_t i);
   std::string_view ammo(size_t i);
+  // The same weapon as the game knows it, with its group; null when noted.
+  const GameWeapon* gameWeapon(size_t i);
   // Whether the weapon fires the ammunition type of argument ammoArg; noted
   // when both are names the game has and it does not.
   bool fires(std::string_view weapon, std::string_view ammo, size_t ammoArg);

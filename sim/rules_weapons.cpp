@@ -14,11 +14,12 @@ using enum WeaponGroup;
 
 // A class test answers from the weapon's group, unless a test forced it.
 uint64_t classTest(GameCall& call, bool (*accepts)(WeaponGroup)) {
-  const std::string_view name = call.weapon(0);
+  const GameWeapon* weapon = call.gameWeapon(0);
+  const std::string_view name = weapon ? weapon->name : std::string_view();
   if (auto forced = call.world().forced().classTest(call.native(), name)) {
     return *forced;
   }
-  return !name.empty() && accepts(findWeapon(call.hash(0))->group) ? 1 : 0;
+  return weapon && accepts(weapon->group) ? 1 : 0;
 }
 
 bool isGun(WeaponGroup group) {

@@ -21,3 +21,22 @@ std::vector<DataRow> readDataTable(const char* file) {
   }
   return rows;
 }
+
+std::vector<NativeParam> parseParams(const std::string& list) {
+  std::vector<NativeParam> params;
+  if (list == "-") {
+    return params;
+  }
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find("; ", start);
+    if (end == std::string::npos) {
+      end = list.size();
+    }
+    const std::string param = list.substr(start, end - start);
+    const size_t space = param.rfind(' ');
+    params.push_back({param.substr(0, space), param.substr(space + 1)});
+    start = end + 2;
+  }
+  return params;
+}

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,12 +108,9 @@ TEST(GameData, WhatEachWeaponFiresIsThePublishedPairing) {
 // How the game's scripts call the natives: each row names a native of the
 // table and one of its parameters, at its position.
 TEST(GameData, TheCallSitesAreOfTheGamesNativesAndTheirParameters) {
-  std::map<std::string, std::vector<std::string>> params;
+  std::map<std::string, std::vector<NativeParam>> params;
   for (const Row& row : readDataTable("natives.tsv")) {
-    std::stringstream list(row[3]);
-    for (std::string param; std::getline(list, param, ';');) {
-      params[row[1]].push_back(param.substr(param.rfind(' ') + 1));
-    }
+    params[row[1]] = parseParams(row[3]);
   }
   const std::vector<Row> rows = readDataTable("call-sites.tsv");
   ASSERT_EQ(rows.size(), 676u);
@@ -132,7 +128,7 @@ TEST(GameData, TheCallSitesAreOfTheGamesNativesAndTheirParameters) {
     }
     const size_t position = std::stoul(row[1]);
     ASSERT_LT(position, native->argc) << row[0];
-    EXPECT_EQ(params[row[0]][position], row[2]) << row[0] << " " << row[1];
+    EXPECT_EQ(params[row[0]][position].name, row[2]) << row[0] << " " << row[1];
   }
   EXPECT_EQ(natives.size(), std::size(sim::kNativeTable)) << "every native has its rows";
 }

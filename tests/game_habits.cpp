@@ -16,39 +16,15 @@
 
 namespace {
 
-struct Param {
-  std::string type;  // Ped, Entity, int, BOOL, float, Hash, Any*, const char*
-  std::string name;
-};
-
 // What the scripts pass for one argument.
 struct Habit {
   std::vector<std::string> literals;  // every value but expr
 };
 
 struct Habits {
-  std::map<std::string, std::vector<Param>, std::less<>> params;  // by native name
+  std::map<std::string, std::vector<NativeParam>, std::less<>> params;  // by native name
   std::map<std::pair<std::string, std::string>, Habit, std::less<>> byArgument;
 };
-
-std::vector<Param> parseParams(const std::string& list) {
-  std::vector<Param> params;
-  if (list == "-") {
-    return params;
-  }
-  size_t start = 0;
-  while (start < list.size()) {
-    size_t end = list.find("; ", start);
-    if (end == std::string::npos) {
-      end = list.size();
-    }
-    const std::string param = list.substr(start, end - start);
-    const size_t space = param.rfind(' ');
-    params.push_back({param.substr(0, space), param.substr(space + 1)});
-    start = end + 2;
-  }
-  return params;
-}
 
 const Habits& habits() {
   static const Habits loaded = [] {
@@ -184,7 +160,7 @@ HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls) {
       continue;
     }
     for (size_t i = 0; i < call.args.size(); ++i) {
-      const Param& param = params->second[i];
+      const NativeParam& param = params->second[i];
       // The ped or entity a native acts on comes first; addresses are no values.
       if ((i == 0 && (param.type == "Ped" || param.type == "Entity")) ||
           param.type.ends_with('*')) {
