@@ -27,6 +27,11 @@ inline constexpr uint64_t kPlayerPedId = 0x096275889b8e0ee0;
 // (Ped ped, Any* sizeAndPeds, int ignoredPedType, int p3) -> int
 inline constexpr uint64_t kGetPedNearbyPeds = 0x23f8f5fc7e8c4a6b;
 
+// The registry: whether the entity behind a handle still exists. False once
+// it is gone, and for an old handle whose slot has been taken again.
+// (Entity entity) -> BOOL
+inline constexpr uint64_t kDoesEntityExist = 0xd42bd6eb2e0f1677;
+
 // Eligibility and reinforcement.
 // (Ped ped) -> BOOL
 inline constexpr uint64_t kIsPedAPlayer = 0x12534c348c6cb68b;

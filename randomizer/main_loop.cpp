@@ -8,6 +8,7 @@
 #include "host/native.h"
 #include "host/natives.h"
 #include "randomizer/rearm_pass.h"
+#include "randomizer/registry.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void scriptMain() {
     if (randomizerEnabled) {
       rearmNearbyPeds();
     }
+    forgetGonePeds();
     scriptWait(0);
   }
 }

@@ -1,6 +1,7 @@
 // The script the plug-in hands to the host: read the configuration, then one
-// pass per game tick for ever. Each pass checks the toggle key and, while the
-// randomizer is switched on, deals with the peds near the player.
+// pass per game tick for ever. Each pass checks the toggle key, deals with the
+// peds near the player while the randomizer is switched on, and forgets a
+// few recorded peds that are gone, switched on or off.
 //
 // Runs on the host's script fiber; it is the only caller of natives and of
 // scriptWait. It catches nothing: an exception ends the script at the host.

@@ -36,6 +36,7 @@ struct NativeInfo {
 };
 
 inline constexpr NativeInfo kNativeTable[] = {
+    {0xd42bd6eb2e0f1677, "ENTITY::DOES_ENTITY_EXIST", 1, rules::doesEntityExist},
     {0xac2767ed8bdfab15, "ENTITY::SET_ENTITY_HEALTH", 3, rules::setEntityHealth},
     {0xfd340785adf8cfb7, "MISC::GET_HASH_KEY", 1, rules::getHashKey, Address::Text, 0},
     {0x5ba652a0cd14df2f, "PED::ADD_ARMOUR_TO_PED", 2, rules::addArmourToPed},

@@ -25,9 +25,11 @@ uint64_t uilogPrintCachedObjective(GameCall& call);
 uint64_t uilogClearHasDisplayedCachedObjective(GameCall& call);
 uint64_t uilogClearCachedObjective(GameCall& call);
 
-// The census: the player's ped and the peds near it (rules_census.cpp).
+// The census: the player's ped, the peds near it, and whether an entity
+// still exists (rules_census.cpp).
 uint64_t playerPedId(GameCall& call);
 uint64_t getPedNearbyPeds(GameCall& call);
+uint64_t doesEntityExist(GameCall& call);
 
 // The ped: who it is, its health and armour, how it fights (rules_ped.cpp).
 uint64_t isPedAPlayer(GameCall& call);

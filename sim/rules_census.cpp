@@ -1,4 +1,5 @@
-// The census: the player's ped, and the peds near it.
+// The census: the player's ped, the peds near it, and whether the entity
+// behind a handle still exists.
 #include <algorithm>
 
 #include "sim/game_call.h"
@@ -25,6 +26,15 @@ uint64_t getPedNearbyPeds(GameCall& call) {
   }
   return static_cast<uint32_t>(
       world.forced().censusCount.value_or(static_cast<int32_t>(nearby.size())));
+}
+
+// Answers by the handle's slot and reuse counter (sim/handle_pool.h): no
+// once the entity is gone, and no for the old value once its slot is taken
+// again, until the counter comes round. The game's scripts ask it before
+// trusting any handle they kept, at 147,203 call sites.
+uint64_t doesEntityExist(GameCall& call) {
+  const World& world = call.world();
+  return world.forced().everyEntityExists || world.entityExists(call.number(0)) ? 1 : 0;
 }
 
 }  // namespace sim::rules

@@ -37,6 +37,25 @@ Ped& World::addPed(Ped ped) {
   return peds_[handle] = std::move(ped);
 }
 
+Ped* World::spawnPed(Ped ped) {
+  ped.handle = handles_.take();
+  return ped.handle == 0 ? nullptr : &addPed(std::move(ped));
+}
+
+void World::deletePed(int32_t handle) {
+  peds_.erase(handle);
+  handles_.giveBack(handle);
+}
+
+void World::useHandlePool(HandlePool pool) {
+  handles_ = std::move(pool);
+  playerPed_ = handles_.take();
+}
+
+bool World::entityExists(int32_t handle) const {
+  return peds_.contains(handle) || handles_.inUse(handle);
+}
+
 Ped* World::findPed(int32_t handle) {
   auto found = peds_.find(handle);
   return found == peds_.end() ? nullptr : &found->second;

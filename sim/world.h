@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/handle_pool.h"
+
 namespace sim {
 
 // What the game did to a ped at the plug-in's calls.
@@ -76,6 +78,9 @@ struct ForcedAnswers {
   std::map<std::pair<int32_t, std::string>, uint32_t> carrying{};
   // The count the census reports instead of the number of handles it lists.
   std::optional<int32_t> censusCount{};
+  // DOES_ENTITY_EXIST says yes to every handle: a registry that asks then
+  // forgets nothing, as if it never asked.
+  bool everyEntityExists = false;
 
   std::optional<uint32_t> classTest(uint64_t test, std::string_view weapon) const;
   std::optional<uint32_t> carries(int32_t ped, std::string_view weapon) const;
@@ -90,12 +95,30 @@ struct Screen {
 
 class World {
  public:
-  // Adds a ped (or replaces the one with its handle) and returns it.
+  // Adds a ped under the handle it names (or replaces the one with that
+  // handle) and returns it. Such a ped exists for as long as the world.
   Ped& addPed(Ped ped);
+  // Creates a ped as the game does, under a handle taken from the pool;
+  // null when the pool is full.
+  Ped* spawnPed(Ped ped);
+  // Deletes a ped and gives its handle back to the pool.
+  void deletePed(int32_t handle);
   Ped* findPed(int32_t handle);
   const std::map<int32_t, Ped>& peds() const { return peds_; }
 
-  // The player's own ped, never listed in the census.
+  // The script handles of every entity the game creates: peds made by
+  // spawnPed, and the horses, wagons and props that come and go between
+  // them, taken and given back through the pool directly.
+  HandlePool& handles() { return handles_; }
+  const HandlePool& handles() const { return handles_; }
+  // Starts over with another pool; the player's ped takes its first handle.
+  void useHandlePool(HandlePool pool);
+  // Whether a handle names an entity now: a ped added under it, or a handle
+  // of the pool in use under the same counter.
+  bool entityExists(int32_t handle) const;
+
+  // The player's own ped, never listed in the census: the first handle of
+  // the pool, 1, unless a test sets another.
   int32_t playerPed() const { return playerPed_; }
   void setPlayerPed(int32_t handle) { playerPed_ = handle; }
 
@@ -117,7 +140,8 @@ class World {
 
  private:
   std::map<int32_t, Ped> peds_;
-  int32_t playerPed_ = 1;
+  HandlePool handles_;
+  int32_t playerPed_ = handles_.take();
   std::vector<int32_t> nearby_;
   std::map<uint32_t, std::string> modelGroups_;  // by model hash
   ForcedAnswers forced_;

@@ -75,14 +75,15 @@ TEST_F(CensusTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
       .call(sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), {70, 500, 0})
       .call(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), {70, 500})
       .call(sim::nativeHash("PED::IS_PED_HUMAN"), {70})
-      .hash("WEAPON_SHOTGUN_DOUBLEBARREL");
+      .hash("WEAPON_SHOTGUN_DOUBLEBARREL")
+      .append(existenceCalls({70}));
   std::vector<sim::NativeCall> calls = comparable(callsSince(before));
   calls.erase(calls.begin(), calls.begin() + 4);  // the message
   EXPECT_EQ(calls, block.calls());
   EXPECT_EQ(PedRegistry.at(70), poolHash(7)) << "recorded with a weapon it never got";
 
   const uint64_t reads = host.secureRandomReads();
-  EXPECT_EQ(pass(), censusCalls().calls());
+  EXPECT_EQ(pass(), censusCalls().append(existenceCalls({70})).calls());
   EXPECT_EQ(host.secureRandomReads(), reads + 1);
   EXPECT_FALSE(ped(70).wasRearmed());
 }

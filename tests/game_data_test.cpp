@@ -113,7 +113,7 @@ TEST(GameData, TheCallSitesAreOfTheGamesNativesAndTheirParameters) {
     params[row[1]] = parseParams(row[3]);
   }
   const std::vector<Row> rows = readDataTable("call-sites.tsv");
-  ASSERT_EQ(rows.size(), 676u);
+  ASSERT_EQ(rows.size(), 677u);
   std::set<std::string> natives;
   for (const Row& row : rows) {
     ASSERT_EQ(row.size(), 6u);

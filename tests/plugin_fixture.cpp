@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <limits>
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
@@ -55,6 +56,7 @@ const StateObject kPluginState[] = {
     {"PedBuffer", [] { std::fill(std::begin(PedBuffer), std::end(PedBuffer), 0); }},
     {"pedIndex", [] { pedIndex = 0; }},
     {"PedRegistry", [] { PedRegistry.clear(); }},
+    {"nextRecordAsked", [] { nextRecordAsked = std::numeric_limits<int32_t>::min(); }},
 };
 
 }  // namespace

@@ -73,3 +73,13 @@ inline Trace censusCalls() {
       .call(sim::nativeHash("PED::GET_PED_NEARBY_PEDS"),
             {1, reinterpret_cast<uintptr_t>(PedBuffer), kMinusOne, kMinusOne});
 }
+
+// The existence questions that close a pass, one per recorded handle asked
+// about, each handle zero-extended.
+inline Trace existenceCalls(std::initializer_list<int32_t> handles) {
+  Trace trace;
+  for (const int32_t handle : handles) {
+    trace.call(sim::nativeHash("ENTITY::DOES_ENTITY_EXIST"), {static_cast<uint32_t>(handle)});
+  }
+  return trace;
+}

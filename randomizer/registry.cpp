@@ -1,0 +1,33 @@
+#include "randomizer/registry.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/native.h"
+#include "host/natives.h"
+
+int32_t nextRecordAsked = std::numeric_limits<int32_t>::min();
+
+// Eight questions a pass: a gone ped's record stays at most ceil(R / 8)
+// passes, two or three with the few dozen records a crowd leaves, so its
+// handle would have to be taken 127 times within about a tenth of a second
+// to come back before it is forgotten. Eight calls cost about what one
+// census entry's draw costs, and a twenty-fifth of one rearming.
+void forgetGonePeds() {
+  const size_t asked = std::min(kRecordsAskedPerPass, PedRegistry.size());
+  auto record = PedRegistry.lower_bound(nextRecordAsked);
+  // Each record is met at most once: `asked` is at most the records there
+  // were when the walk began, and an erased one is never met again.
+  for (size_t i = 0; i < asked; ++i) {
+    if (record == PedRegistry.end()) {
+      record = PedRegistry.begin();
+    }
+    if (queryNative(native::kDoesEntityExist, record->first) != 0) {
+      ++record;
+    } else {
+      record = PedRegistry.erase(record);
+    }
+  }
+  nextRecordAsked =
+      record == PedRegistry.end() ? std::numeric_limits<int32_t>::min() : record->first;
+}
