@@ -80,6 +80,9 @@ uint64_t* Game::nativeCall() {
   }
   GameCall call(*this, pending_, text);
   result_ = findNative(pending_.hash)->rule(call);
+  if (watcher_) {
+    watcher_(pending_, result_);
+  }
   return &result_;
 }
 

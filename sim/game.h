@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ class Game {
   // Off in benchmarks, so that only the plug-in's own work is measured.
   void setTraceRecording(bool on) { recordTrace_ = on; }
   uint64_t callCount() const { return callCount_; }
+  // Called with each well-formed call and the game's answer, after the rule
+  // has applied it: lets a long session follow what the plug-in asks
+  // without recording the trace.
+  using CallWatcher = std::function<void(const NativeCall& call, uint64_t answer)>;
+  void setCallWatcher(CallWatcher watcher) { watcher_ = std::move(watcher); }
 
   // Every call the game did not do as asked, in order, at its position in
   // the trace. Only unknown names are kept while the trace is off.
@@ -84,6 +90,7 @@ class Game {
   uint64_t callCount_ = 0;
   std::vector<NativeCall> trace_;
   std::vector<GameNote> notes_;
+  CallWatcher watcher_;
   World world_;
   std::string failure_;
 };

@@ -58,7 +58,7 @@ class HandlePool {
  private:
   std::vector<uint8_t> counters_;  // the counter of each slot's last taking; 0 before the first
   std::vector<bool> inUse_;
-  std::deque<uint32_t> free_;      // the next slot taken is at the front
+  std::deque<uint32_t> free_;  // the next slot taken is at the front
   SlotReuse reuse_;
   uint64_t taken_ = 0;
 };

@@ -34,7 +34,7 @@ TEST(HandlePool, FreeSlotsAreTakenAgainInTheChosenOrder) {
     SlotReuse reuse;
     int32_t next;  // the handle taken after giving back slot 1, then slot 2
   };
-  for (const Case& c : {Case{SlotReuse::FirstInFirstOut, 0x301},  // slot 3: never used yet
+  for (const Case& c : {Case{SlotReuse::FirstInFirstOut, 0x301},    // slot 3: never used yet
                         Case{SlotReuse::LastInFirstOut, 0x202}}) {  // slot 2, given back last
     HandlePool pool(4, c.reuse);
     for (int32_t expected : {0x001, 0x101, 0x201}) {
@@ -77,9 +77,7 @@ TEST(DoesEntityExist, AnswersByTheHandlesCounterAsTheGameDoes) {
   sim::ScriptHost host;
   sim::World& world = host.game().world();
   world.useHandlePool(HandlePool(2));
-  auto exists = [](int32_t handle) {
-    return queryNative(native::kDoesEntityExist, handle) != 0;
-  };
+  auto exists = [](int32_t handle) { return queryNative(native::kDoesEntityExist, handle) != 0; };
   world.addPed({.handle = 70});  // a scene's ped, under the handle it names
   const int32_t ped = world.spawnPed({})->handle;
   EXPECT_TRUE(exists(70));
