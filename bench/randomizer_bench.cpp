@@ -19,7 +19,6 @@
 #include "randomizer/census.h"
 #include "randomizer/eligibility.h"
 #include "randomizer/random_source.h"
-#include "randomizer/rearm_pass.h"
 #include "randomizer/weapons.h"
 #include "sim/script_host.h"
 
@@ -55,7 +54,7 @@ void steadyStatePass(benchmark::State& state) {
   const auto entries = static_cast<int32_t>(state.range(0));
   prepareSteadyState(host(), entries);
   for (auto _ : state) {
-    rearmNearbyPeds();
+    runSwitchedOnPass();
   }
   state.SetItemsProcessed(state.iterations() * entries);
 }

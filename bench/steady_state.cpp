@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
 
 void prepareSteadyState(sim::ScriptHost& host, int32_t entries) {
@@ -16,4 +17,9 @@ void prepareSteadyState(sim::ScriptHost& host, int32_t entries) {
   }
   world.setNearby(handles);
   host.game().setTraceRecording(false);
+}
+
+void runSwitchedOnPass() {
+  rearmNearbyPeds();
+  forgetGonePeds();
 }

@@ -7,7 +7,6 @@
 
 #include "bench/steady_state.h"
 #include "randomizer/census.h"
-#include "randomizer/rearm_pass.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
   prepareSteadyState(host, std::atoi(argv[1]));
   const int passes = std::atoi(argv[2]);
   for (int pass = 0; pass < passes; ++pass) {
-    rearmNearbyPeds();
+    runSwitchedOnPass();
   }
   return 0;
 }

@@ -1,11 +1,35 @@
-// The demo on Linux: the plug-in's code, linked in, plays the default scene.
+// The demo on Linux: the plug-in's code, linked in, plays the default scene,
+// then the long sessions. Each long session starts the plug-in's registry
+// afresh, as a load of the DLL would, and runs its switched-on passes
+// directly: on Linux each tick of the host costs a thread switch, more than
+// the pass itself.
 //   randomizer_demo [--trace]
+#include <limits>
+
 #include "host/entry.h"
+#include "randomizer/rearm_pass.h"
+#include "randomizer/registry.h"
 #include "sim/demo_session.h"
 
 int main(int argc, char** argv) {
-  sim::ScriptHost host;
-  host.load(moduleEntry);
-  return sim::playDemoSession(
-      host, [&host] { host.unload(); }, sim::demoShowsTrace(argc, argv, 1));
+  int status = 0;
+  {
+    sim::ScriptHost host;
+    host.load(moduleEntry);
+    status = sim::playDemoSession(
+        host, [&host] { host.unload(); }, sim::demoShowsTrace(argc, argv, 1));
+  }
+  std::vector<sim::SessionFigures> sessions;
+  for (const sim::SessionModel& model : sim::demoLongSessions()) {
+    sim::ScriptHost host;
+    PedRegistry.clear();
+    nextRecordAsked = std::numeric_limits<int32_t>::min();
+    sessions.push_back(sim::playLongSession(host, model, [] {
+      rearmNearbyPeds();
+      forgetGonePeds();
+    }));
+    status = sessions.back().failure.empty() ? status : 1;
+  }
+  sim::printLongSessions(sessions);
+  return status;
 }

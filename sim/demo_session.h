@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "sim/long_session.h"
 #include "sim/script_host.h"
 
 namespace sim {
@@ -14,6 +16,13 @@ namespace sim {
 // end. With showTrace, the game calls of the first ped rearmed are printed
 // by name after the table. Returns 0, or 1 when the game saw a fault.
 int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace);
+
+// The long sessions the demo closes with: a million handles each, both
+// reuse orders, the registry forgetting the gone and as it was before, and
+// counters reset at each load. Each is played by a freshly loaded plug-in.
+std::vector<SessionModel> demoLongSessions();
+// Their totals, one line each, under a heading.
+void printLongSessions(const std::vector<SessionFigures>& sessions);
 
 // The command line of both demo programs: [--trace].
 bool demoShowsTrace(int argc, char** argv, int firstOption);

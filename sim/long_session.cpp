@@ -314,6 +314,17 @@ SessionStretch SessionFigures::total() const {
   return sum;
 }
 
+SessionModel smallPoolSession(SlotReuse reuse, bool registryForgets) {
+  SessionModel model{.poolSlots = 200,
+                     .reuse = reuse,
+                     .registryForgets = registryForgets,
+                     .handles = 80'000,
+                     .otherEntities = 40,
+                     .meanOtherPasses = 10,
+                     .passesBetweenLoads = 5'000};
+  return model;
+}
+
 PluginPass tickedPasses(ScriptHost& host) {
   host.tick();  // the script starts and reads its configuration
   host.tapKey(kKeyF2);

@@ -62,6 +62,10 @@ struct SessionModel {
   uint64_t seed = 1;
 };
 
+// A short session for tests: a pool of 200 slots, where a handle comes back
+// after some 20,000 takings instead of some 150,000, 80,000 handles in all.
+SessionModel smallPoolSession(SlotReuse reuse, bool registryForgets);
+
 struct SessionStretch {
   uint64_t handlesOut = 0;  // taken by the end of the stretch
   uint64_t passes = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "sim/demo_session.h"
 #include "sim/plugin_win32.h"
@@ -15,10 +16,23 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   try {
     if (command == "demo" && argc >= 3) {
-      sim::ScriptHost host;
-      sim::LoadedPlugin plugin(argv[2]);
-      return sim::playDemoSession(
-          host, [&plugin] { plugin.unload(); }, sim::demoShowsTrace(argc, argv, 3));
+      int status = 0;
+      {
+        sim::ScriptHost host;
+        sim::LoadedPlugin plugin(argv[2]);
+        status = sim::playDemoSession(
+            host, [&plugin] { plugin.unload(); }, sim::demoShowsTrace(argc, argv, 3));
+      }
+      // Each long session loads the DLL afresh, with an empty registry.
+      std::vector<sim::SessionFigures> sessions;
+      for (const sim::SessionModel& model : sim::demoLongSessions()) {
+        sim::ScriptHost host;
+        sim::LoadedPlugin plugin(argv[2]);
+        sessions.push_back(sim::playLongSession(host, model, sim::tickedPasses(host)));
+        status = sessions.back().failure.empty() ? status : 1;
+      }
+      sim::printLongSessions(sessions);
+      return status;
     }
     if (command == "ping") {
       return 0;

@@ -69,10 +69,10 @@ class AllocationTest : public PluginTest {};
 
 TEST_F(AllocationTest, SteadyStatePassesAllocateNothing) {
   prepareSteadyState(host, 499);
-  rearmNearbyPeds();
+  runSwitchedOnPass();
   EXPECT_EQ(allocationsDuring([] {
               for (int pass = 0; pass < 100; ++pass) {
-                rearmNearbyPeds();
+                runSwitchedOnPass();
               }
             }),
             0u);
@@ -93,6 +93,21 @@ TEST_F(AllocationTest, ANewPedCostsOneRegistryEntry) {
   world.setNearby({1, 3, 2, 4});
   EXPECT_EQ(allocationsDuring(rearmNearbyPeds), 1u) << "rearmed";
   EXPECT_TRUE(world.findPed(4)->wasRearmed());
+}
+
+TEST_F(AllocationTest, ForgettingAGonePedOnlyFrees) {
+  sim::World& world = host.game().world();
+  host.game().setTraceRecording(false);
+  std::vector<int32_t> handles;
+  for (int i = 0; i < 4; ++i) {
+    handles.push_back(world.spawnPed({.human = false})->handle);
+  }
+  world.setNearby(handles);
+  runSwitchedOnPass();
+  world.deletePed(handles[1]);
+  world.setNearby({});
+  EXPECT_EQ(allocationsDuring(forgetGonePeds), 0u);
+  EXPECT_EQ(PedRegistry.size(), 3u);
 }
 
 TEST_F(AllocationTest, LoadingAllocatesOnlyTheDocumentAndTheFileBuffer) {

@@ -13,7 +13,9 @@ rules=(
   "variants/*              variants/* host/natives.h"
   "randomizer/*            randomizer/* host/* config/* variants/*"
   "sim/*                   sim/* host/host_api.h"    # the simulator implements the host
-  "sim/demo.cpp            host/entry.h"             # and its demo loads the plug-in
+  "sim/demo.cpp            host/entry.h randomizer/rearm_pass.h randomizer/registry.h"
+                                                    # its Linux demo loads the plug-in and
+                                                    # runs long sessions' passes directly
   "tests/*                 *"
   "bench/*                 *"
 )

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "sim/keys.h"
+#include "sim/long_session.h"
 #include "sim/name_hash.h"
 #include "sim/plugin_win32.h"
 #include "sim/scene.h"
@@ -103,6 +104,7 @@ class EndToEnd {
     checks_.run("50 load and unload cycles", [this] { cycles(); });
     checks_.run("a restarted script reads the file again and begins off", [this] { restart(); });
     checks_.run("a failing secure random read ends the script", [this] { failingRandom(); });
+    checks_.run("newcomers under handles the game reused are rearmed", [this] { reusedHandles(); });
     return checks_.failures() == 0 ? 0 : 1;
   }
 
@@ -282,6 +284,29 @@ class EndToEnd {
                      std::string("message: ") + error.what());
     }
     checks_.expect(!host.scriptRunning(), "the script has ended");
+  }
+
+  // Short sessions in a small pool, where handles come round often: the DLL
+  // forgets the gone, so no armed newcomer keeps his own weapons; a game that
+  // says every entity exists makes it forget nothing, and some do.
+  void reusedHandles() {
+    removeConfig();
+    for (const sim::SlotReuse reuse :
+         {sim::SlotReuse::FirstInFirstOut, sim::SlotReuse::LastInFirstOut}) {
+      for (const bool forgets : {true, false}) {
+        sim::ScriptHost host;
+        sim::LoadedPlugin plugin(plugin_);
+        const sim::SessionFigures figures = sim::playLongSession(
+            host, sim::smallPoolSession(reuse, forgets), sim::tickedPasses(host));
+        const sim::SessionStretch total = figures.total();
+        checks_.expect(figures.failure.empty(), "no fault: " + figures.failure);
+        checks_.expect(total.armedHumans > 1000, "armed newcomers came near");
+        checks_.expect(
+            (total.skipped == 0) == forgets,
+            describeModel(figures.model) + ": " + std::to_string(total.skipped) + " skipped");
+        checks_.expect(!forgets || !figures.boundBroken, "gone records are forgotten in time");
+      }
+    }
   }
 
   std::string plugin_;

@@ -16,16 +16,8 @@ namespace {
 class ShortSessionTest : public PluginTest {
  protected:
   sim::SessionFigures play(sim::SlotReuse reuse, bool forgets) {
-    sim::SessionModel model;
-    model.poolSlots = 200;
-    model.otherEntities = 40;
-    model.meanOtherPasses = 10;
-    model.handles = 80'000;
-    model.passesBetweenLoads = 5'000;
-    model.reuse = reuse;
-    model.registryForgets = forgets;
     resetPluginState();
-    return sim::playLongSession(host, model, [] {
+    return sim::playLongSession(host, sim::smallPoolSession(reuse, forgets), [] {
       rearmNearbyPeds();
       forgetGonePeds();
     });

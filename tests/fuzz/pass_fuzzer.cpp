@@ -2,12 +2,16 @@
 // who is near and how many the census reports (any count), which handles
 // repeat, players, humans, groups, weapons carried, has-weapon and armed
 // answers, class tests, and the secure random values (failures included).
-// Checked: the census never reads past its buffer (AddressSanitizer), no
-// game call is malformed, and a recorded ped is never dealt with again.
+// Between passes some peds leave the world, and every pass ends with the
+// registry's existence questions. Checked: the census never reads past its
+// buffer (AddressSanitizer), no game call is malformed, a recorded ped is
+// never dealt with again, and only the records of peds that are gone are
+// forgotten.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -57,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   current.emplace();
   sim::Game& game = host().game();
   PedRegistry.clear();
+  nextRecordAsked = INT32_MIN;
 
   std::vector<int32_t> handles;
   const int peds = input.ConsumeIntegralInRange(0, 24);
@@ -113,6 +118,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       rearmNearbyPeds();
     } catch (const std::out_of_range&) {
       drawFailed = true;  // a failing secure read ends the pass, as it should
+    }
+    if (!handles.empty() && input.ConsumeBool()) {
+      game.world().deletePed(handles[input.ConsumeIntegralInRange<size_t>(0, handles.size() - 1)]);
+    }
+    const std::map<int32_t, uint32_t> before = PedRegistry;
+    const size_t questionsFrom = game.trace().size();
+    forgetGonePeds();
+    for (const auto& [handle, weapon] : before) {
+      if (game.world().entityExists(handle)) {
+        check(PedRegistry.contains(handle) && PedRegistry.at(handle) == weapon);
+      }
+    }
+    for (size_t i = questionsFrom; i < game.trace().size(); ++i) {
+      const auto asked = static_cast<int32_t>(game.trace()[i].args[0]);
+      check(PedRegistry.contains(asked) == game.world().entityExists(asked));
     }
     check(game.failure().empty());
     check(game.unknownNames().empty());
