@@ -8,11 +8,11 @@
 
 int32_t nextRecordAsked = std::numeric_limits<int32_t>::min();
 
-// Eight questions a pass: a gone ped's record stays at most ceil(R / 8)
-// passes, two or three with the few dozen records a crowd leaves, so its
-// handle would have to be taken 127 times within about a tenth of a second
-// to come back before it is forgotten. Eight calls cost about what one
-// census entry's draw costs, and a twenty-fifth of one rearming.
+// Eight questions a pass, the most allowed: a gone ped's record stays at
+// most ceil(R / 8) passes, five in a busy town (R stays under 40 when the
+// registry forgets), so a newcomer is taken for him only if the game takes
+// his handle's slot 127 times within those few frames. Eight calls cost
+// about one census entry's draw, and a twenty-fifth of one rearming.
 void forgetGonePeds() {
   const size_t asked = std::min(kRecordsAskedPerPass, PedRegistry.size());
   auto record = PedRegistry.lower_bound(nextRecordAsked);
