@@ -84,6 +84,20 @@ add_executable(standin_runner sim/standin_runner_win32.cpp)
 target_link_libraries(standin_runner PRIVATE ScriptHookRDR2)
 target_link_options(standin_runner PRIVATE -static)
 
+# Steam Deck and Linux: the ASI loader's stand-in (a dinput8.dll that loads
+# the .asi files of its folder) and the game's (a program that imports
+# dinput8 as RDR2.exe does), each in a folder of its own so that no other
+# program of the build loads them.
+add_library(dinput8_standin SHARED sim/asi_loader_win32.cpp sim/dinput8_standin.def)
+set_target_properties(dinput8_standin PROPERTIES PREFIX "" OUTPUT_NAME dinput8
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/asi_loader)
+target_link_options(dinput8_standin PRIVATE -static)
+add_executable(game_standin sim/game_standin_win32.cpp)
+set_target_properties(game_standin PROPERTIES OUTPUT_NAME RDR2
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game_standin)
+target_link_libraries(game_standin PRIVATE ScriptHookRDR2 dinput8 dxguid)
+target_link_options(game_standin PRIVATE -static)
+
 include(cmake/release.cmake)
 
 add_subdirectory(tests)

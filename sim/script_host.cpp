@@ -9,6 +9,17 @@ namespace {
 
 ScriptHost* activeHost = nullptr;
 
+// Registrations made while no host runs: the plug-ins an ASI loader loads as
+// the game starts, before the host ticks. The next host takes them over.
+struct Pending {
+  std::vector<std::pair<void*, ScriptMainFunction>> scripts;
+  std::vector<KeyboardHandler> handlers;
+};
+Pending& pending() {
+  static Pending registrations;
+  return registrations;
+}
+
 // Stands in for the plug-in's HINSTANCE: only its address matters.
 char moduleImage;
 
@@ -27,6 +38,13 @@ ScriptHost::ScriptHost() {
     throw std::logic_error("only one ScriptHost may be active");
   }
   activeHost = this;
+  for (const auto& [module, script] : pending().scripts) {
+    registerScript(module, script);
+  }
+  for (KeyboardHandler handler : pending().handlers) {
+    registerHandler(handler);
+  }
+  pending() = {};
 }
 
 ScriptHost::~ScriptHost() {
@@ -154,15 +172,32 @@ void ScriptHost::wait(uint32_t /*milliseconds*/) {
 // The platform seam, bound to the active simulated host.
 
 void scriptRegister(void* module, ScriptMainFunction scriptMain) {
+  if (sim::activeHost == nullptr) {
+    sim::pending().scripts.emplace_back(module, scriptMain);
+    return;
+  }
   sim::ScriptHost::active().registerScript(module, scriptMain);
 }
 void scriptUnregister(void* module) {
+  if (sim::activeHost == nullptr) {
+    std::erase_if(sim::pending().scripts,
+                  [module](const auto& script) { return script.first == module; });
+    return;
+  }
   sim::ScriptHost::active().unregisterScript(module);
 }
 void keyboardHandlerRegister(KeyboardHandler handler) {
+  if (sim::activeHost == nullptr) {
+    sim::pending().handlers.push_back(handler);
+    return;
+  }
   sim::ScriptHost::active().registerHandler(handler);
 }
 void keyboardHandlerUnregister(KeyboardHandler handler) {
+  if (sim::activeHost == nullptr) {
+    std::erase(sim::pending().handlers, handler);
+    return;
+  }
   sim::ScriptHost::active().unregisterHandler(handler);
 }
 void scriptWait(uint32_t milliseconds) {

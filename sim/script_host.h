@@ -6,8 +6,10 @@
 // the clock, the secure random source and the game.
 //
 // One ScriptHost is active at a time; the host functions of host_api.h reach
-// it. Drive it from one thread; only keyMessage may also be called from
-// another thread while a tick runs.
+// it. Registrations made while none is active (the plug-ins an ASI loader
+// loads as the game starts) wait for the next host, which takes them over.
+// Drive it from one thread; only keyMessage may also be called from another
+// thread while a tick runs.
 #pragma once
 
 #include <atomic>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks what the release's texts tell players against what the release is.
 
-check_release_texts.py <zip> <README.md> <pool source>
+check_release_texts.py <zip> <README.md> <pool source> <steam-launch-option.txt>
+                       <game-folder.txt>
 
 - The installer files carry no XML comments: FOMOD libraries warn about them
   and drop them.
@@ -10,6 +11,10 @@ check_release_texts.py <zip> <README.md> <pool source>
   different weapons in the pool, and the readmes and the installer give one.
 - Both readmes warn against unpacking into the game's "scripts" and
   "plugins" folders.
+- Both readmes and the installer have a "Steam Deck and Linux (Proton)"
+  part that quotes the Steam launch option the Steam Deck test runs with,
+  byte for byte; both readmes have a "Questions" part and name every file of
+  the game folder that the test lays out.
 """
 import pathlib
 import re
@@ -24,7 +29,12 @@ def expect(ok, what):
         failures.append(what)
 
 
-def main(zip_path, readme_path, pool_path):
+def lines_of(path):
+    return [line for line in pathlib.Path(path).read_text().splitlines()
+            if line.strip() and not line.startswith("#")]
+
+
+def main(zip_path, readme_path, pool_path, option_path, folder_path):
     pool = set(re.findall(r'"(WEAPON_[A-Z0-9_]+)"', pathlib.Path(pool_path).read_text()))
     expect(len(pool) > 0, f"no weapon names in {pool_path}")
 
@@ -49,6 +59,22 @@ def main(zip_path, readme_path, pool_path):
         for folder in ("scripts", "plugins"):
             expect(re.search(rf'["`]{folder}["`]', texts[name]),
                    f'{name} does not name the "{folder}" folder')
+
+    launch_option = lines_of(option_path)
+    expect(len(launch_option) == 1, f"{option_path} holds one launch option")
+    game_folder = [line.split()[0].replace("<variant>", "") for line in lines_of(folder_path)]
+    expect(len(game_folder) > 0, f"{folder_path} lists no file")
+    for name in ("README.txt", "README.md, for players", "fomod/info.xml"):
+        text = texts[name]
+        expect(re.search(r"steam deck and linux \(proton\)", text, re.IGNORECASE),
+               f'{name} has no "Steam Deck and Linux (Proton)" part')
+        for option in launch_option:
+            expect(option in text, f"{name} does not quote the launch option {option}")
+    for name in ("README.txt", "README.md, for players"):
+        expect(re.search(r"^(#+ )?questions\r?$", texts[name], re.IGNORECASE | re.MULTILINE),
+               f'{name} has no "Questions" part')
+        for file in game_folder:
+            expect(file in texts[name], f"{name} does not name {file} of the game folder")
 
     for failure in failures:
         print("FAIL:", failure)
