@@ -4,6 +4,9 @@
 // directly: on Linux each tick of the host costs a thread switch, more than
 // the pass itself.
 //   randomizer_demo [--trace]
+//   randomizer_demo --rules     the game's rules and their evidence, alone
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "host/entry.h"
@@ -12,6 +15,10 @@
 #include "sim/demo_session.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--rules") == 0) {
+    std::fputs(sim::describeRules().c_str(), stdout);
+    return 0;
+  }
   int status = 0;
   {
     sim::ScriptHost host;

@@ -55,6 +55,17 @@ void printNotes(const Game& game) {
 
 }  // namespace
 
+std::string describeRules() {
+  std::string text;
+  for (const NativeInfo& native : kNativeTable) {
+    text += std::string(native.name) + ", " + std::to_string(native.argc) +
+            (native.argc == 1 ? " argument" : " arguments") +
+            "\n  does:     " + std::string(native.does) +
+            "\n  evidence: " + std::string(native.evidence) + "\n";
+  }
+  return text;
+}
+
 std::vector<SessionModel> demoLongSessions() {
   std::vector<SessionModel> models;
   for (const SlotReuse reuse : {SlotReuse::FirstInFirstOut, SlotReuse::LastInFirstOut}) {

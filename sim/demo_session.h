@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "sim/long_session.h"
@@ -23,6 +24,10 @@ int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool 
 std::vector<SessionModel> demoLongSessions();
 // Their totals, one line each, under a heading.
 void printLongSessions(const std::vector<SessionFigures>& sessions);
+
+// Every native the simulated game knows, with its rule and the evidence the
+// rule rests on (sim/natives.h), one paragraph each.
+std::string describeRules();
 
 // The command line of both demo programs: [--trace].
 bool demoShowsTrace(int argc, char** argv, int firstOption);

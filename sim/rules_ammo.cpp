@@ -6,7 +6,14 @@ namespace sim::rules {
 
 namespace {
 
-uint32_t& pouchAmount(Ped& ped, std::string_view ammo) {
+// The pouch's rounds of a type, which the calling native now fills.
+uint32_t& pouchAmount(Ped& ped, std::string_view ammo, const GameCall& call) {
+  auto from = ped.record.roundsFrom.find(ammo);
+  if (from == ped.record.roundsFrom.end()) {
+    ped.record.roundsFrom.emplace(ammo, call.native());
+  } else {
+    from->second = call.native();
+  }
   auto found = ped.record.pouch.find(ammo);
   return found != ped.record.pouch.end() ? found->second
                                          : ped.record.pouch.emplace(ammo, 0).first->second;
@@ -61,7 +68,7 @@ uint64_t setAmmoTypeForPedWeapon(GameCall& call) {
 uint64_t addAmmoToPedByType(GameCall& call) {
   const std::string_view ammo = call.ammo(1);
   if (Ped* ped = call.ped(); ped && !ammo.empty()) {
-    pouchAmount(*ped, ammo) += call.hash(2);
+    pouchAmount(*ped, ammo, call) += call.hash(2);
   }
   return 0;
 }
@@ -69,7 +76,7 @@ uint64_t addAmmoToPedByType(GameCall& call) {
 uint64_t setPedAmmoByType(GameCall& call) {
   const std::string_view ammo = call.ammo(1);
   if (Ped* ped = call.ped(); ped && !ammo.empty()) {
-    pouchAmount(*ped, ammo) = call.hash(2);
+    pouchAmount(*ped, ammo, call) = call.hash(2);
   }
   return 0;
 }

@@ -128,7 +128,11 @@ uint64_t isPedArmed(GameCall& call) {
 }
 
 // Names are checked even for a handle that names no ped any more; a name the
-// game does not have changes nothing.
+// game does not have changes nothing. The game gives other peds their
+// ammunition with the weapon: ammoCount rounds of its plain type (the first
+// weapon-ammo.tsv lists), or for a thrown weapon that many to throw. A
+// negative count (the scripts pass -1 at 163 sites, meaning unknown) gives
+// none.
 uint64_t giveWeaponToPed(GameCall& call) {
   const std::string_view weapon = call.weapon(1);
   Ped* ped = call.ped();
@@ -138,6 +142,14 @@ uint64_t giveWeaponToPed(GameCall& call) {
     ped->held[attachPoint] = weapon;
     ped->record.granted.emplace_back(weapon);
     (attachPoint == 1 ? ped->record.offHandWeapon : ped->record.mainWeapon) = weapon;
+    const auto rounds = static_cast<uint32_t>(std::max(call.number(2), 0));
+    const GameWeapon* known = call.gameWeapon(1);
+    if (known != nullptr && known->group == Thrown) {
+      ped->record.thrownInHand[std::string(weapon)] += rounds;
+    } else if (const std::string_view plain = plainAmmo(weapon); !plain.empty()) {
+      ped->record.pouch[std::string(plain)] += rounds;
+      ped->record.roundsFrom[std::string(plain)] = call.native();
+    }
   }
   return 0;
 }
@@ -145,7 +157,8 @@ uint64_t giveWeaponToPed(GameCall& call) {
 uint64_t setCurrentPedWeapon(GameCall& call) {
   const std::string_view weapon = call.weapon(1);
   Ped* ped = call.ped();
-  if (ped && !weapon.empty()) {
+  if (ped && !weapon.empty() &&
+      std::find(ped->carried.begin(), ped->carried.end(), weapon) != ped->carried.end()) {
     ped->record.currentWeapon = weapon;
     ped->held[call.number(3)] = weapon;
   }

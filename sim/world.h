@@ -38,6 +38,9 @@ struct PedRecord {
   std::set<std::string, std::less<>> enabledAmmo{};                   // _ENABLE_AMMO_TYPE_FOR_PED
   std::set<std::pair<std::string, std::string>> enabledWeaponAmmo{};  // and _FOR_PED_WEAPON
   std::map<std::string, uint32_t, std::less<>> pouch{};               // ammunition name to amount
+  // The native that last put rounds of each type in the pouch.
+  std::map<std::string, uint64_t, std::less<>> roundsFrom{};
+  std::map<std::string, uint32_t, std::less<>> thrownInHand{};  // thrown weapon to how many
   std::map<int32_t, bool> combatAttributes{};  // as set by SET_PED_COMBAT_ATTRIBUTES
   int combatAttributeChanges = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <span>
 #include <string>
@@ -103,6 +104,28 @@ TEST(GameData, WhatEachWeaponFiresIsThePublishedPairing) {
   }
   EXPECT_FALSE(sim::weaponFires("WEAPON_RIFLE_VARMINT", "AMMO_RIFLE"));
   EXPECT_TRUE(sim::weaponFires("WEAPON_REVOLVER_LEMAT", "AMMO_SHOTGUN"));
+}
+
+// Every rule says where it comes from: facts and faults by number (which
+// tests/check_fact_citations.py finds in the data's README), data files, or
+// a written choice with its reason.
+TEST(GameData, EveryRuleHasItsEvidence) {
+  const std::regex item(R"((facts? \d+(, \d+)*|fault \d+|[a-z-]+\.tsv|choice: .{20,}))");
+  for (const sim::NativeInfo& native : sim::kNativeTable) {
+    EXPECT_FALSE(native.does.empty()) << native.name;
+    ASSERT_FALSE(native.evidence.empty()) << native.name;
+    std::string_view rest = native.evidence;
+    while (!rest.empty()) {
+      // A choice runs to the end: its reason may hold "; " of its own.
+      const size_t end = rest.starts_with("choice: ") ? rest.npos : rest.find("; ");
+      const std::string piece(rest.substr(0, end));
+      EXPECT_TRUE(std::regex_match(piece, item)) << native.name << ": " << piece;
+      if (piece.ends_with(".tsv")) {
+        EXPECT_FALSE(readDataTable(piece.c_str()).empty()) << piece;
+      }
+      rest = end == rest.npos ? std::string_view() : rest.substr(end + 2);
+    }
+  }
 }
 
 // How the game's scripts call the natives: each row names a native of the
