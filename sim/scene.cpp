@@ -167,14 +167,23 @@ std::string armour(const Ped& ped) {
   return text;
 }
 
-// What the ped fires with its main weapon, and the type the plug-in asked
-// for where the game did not take it.
+// What the ped fires with its main weapon and how many rounds of it the
+// pouch holds (for a thrown weapon, how many it holds), and the type the
+// plug-in asked for where the game did not take it.
 std::string firedAmmo(const Ped& ped) {
   if (!ped.wasRearmed()) {
     return "-";
   }
-  const std::string fired(ped.firedAmmo(ped.record.mainWeapon));
+  const std::string& weapon = ped.record.mainWeapon;
+  if (auto thrown = ped.record.thrownInHand.find(weapon); thrown != ped.record.thrownInHand.end()) {
+    return std::to_string(thrown->second) + " to throw";
+  }
+  const std::string fired(ped.firedAmmo(weapon));
   std::string text = fired.empty() ? "-" : shortened(fired, "AMMO_");
+  if (!fired.empty()) {
+    auto rounds = ped.record.pouch.find(fired);
+    text += " x" + std::to_string(rounds == ped.record.pouch.end() ? 0 : rounds->second);
+  }
   if (!ped.record.ammoTypeAsked.empty() && ped.record.ammoTypeAsked != fired) {
     text += " (asked " + shortened(ped.record.ammoTypeAsked, "AMMO_") + ")";
   }
@@ -192,7 +201,7 @@ std::string describePeds(const World& world, const std::vector<SceneEntry>& scen
   char line[512];
   const char* format = "%-28s %-40s %-17s %-7s %-22s %-36s %-34s %s\n";
   std::snprintf(line, sizeof line, format, "ped", "carried before", "health (cap)", "armour",
-                "main weapon", "off hand", "fires with it", "");
+                "main weapon", "off hand", "fires with it, rounds", "");
   table += line;
   for (const SceneEntry& entry : scene) {
     const Ped& ped = world.peds().at(entry.ped.handle);
