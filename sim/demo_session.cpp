@@ -131,8 +131,9 @@ int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool 
                 firstRearm(game).c_str());
   }
   std::printf(
-      "\nValues the plug-in passes that the game's own scripts never pass there (kept as the\n"
-      "plug-in is specified; what each does in the game is not known):\n%s",
+      "\nValues the plug-in passes that the game's own scripts never pass there, and whole calls\n"
+      "they never make (kept as the plug-in is specified; what each does in the game is not\n"
+      "known):\n%s",
       describeKnownDifferences().c_str());
   std::fflush(stdout);
   if (!game.failure().empty()) {

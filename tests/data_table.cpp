@@ -22,6 +22,19 @@ std::vector<DataRow> readDataTable(const char* file) {
   return rows;
 }
 
+size_t statedRowCount(const char* file) {
+  std::ifstream in(std::string(GAME_DATA_DIR) + "/README.md");
+  const std::string cell = std::string("| `") + file + "` |";
+  for (std::string line; std::getline(in, line);) {
+    const size_t rows = line.rfind(" rows |");
+    if (line.starts_with(cell) && rows != std::string::npos) {
+      const size_t number = line.rfind(' ', rows - 1) + 1;
+      return std::stoul(line.substr(number, rows - number));
+    }
+  }
+  return 0;
+}
+
 std::vector<NativeParam> parseParams(const std::string& list) {
   std::vector<NativeParam> params;
   if (list == "-") {

@@ -11,6 +11,10 @@ using DataRow = std::vector<std::string>;
 // cannot be read fails the test and gives no rows.
 std::vector<DataRow> readDataTable(const char* file);
 
+// How many rows the data's README says a file of sim/data/ has (its table
+// row for the file ends "N rows"); 0 when it says nothing.
+size_t statedRowCount(const char* file);
+
 // One parameter of a native, as natives.tsv writes its parameter list
 // ("Ped ped; Hash weaponHash"): type, then name.
 struct NativeParam {

@@ -3,6 +3,7 @@
 // deliverables, against the game's weapons and ammunition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -128,6 +129,29 @@ TEST(GameData, EveryRuleHasItsEvidence) {
   }
 }
 
+// Whole calls of the game's scripts: each row names a native of the table
+// and gives one token for each of its arguments, or "-" for a native the
+// scripts never call.
+TEST(GameData, TheCallShapesAreWholeCallsOfTheGamesNatives) {
+  const std::vector<Row> rows = readDataTable("call-shapes.tsv");
+  ASSERT_NE(statedRowCount("call-shapes.tsv"), 0u);
+  ASSERT_EQ(rows.size(), statedRowCount("call-shapes.tsv"));
+  for (const Row& row : rows) {
+    ASSERT_EQ(row.size(), 4u);
+    const sim::NativeInfo* native = nullptr;
+    for (const sim::NativeInfo& info : sim::kNativeTable) {
+      native = info.name == row[0] ? &info : native;
+    }
+    ASSERT_NE(native, nullptr) << row[0];
+    if (row[1] == "-") {
+      EXPECT_EQ(row[2], "0") << row[0] << ": never called";
+      continue;
+    }
+    const size_t commas = static_cast<size_t>(std::count(row[1].begin(), row[1].end(), ','));
+    EXPECT_EQ(commas + 1, native->argc) << row[0] << ": " << row[1];
+  }
+}
+
 // How the game's scripts call the natives: each row names a native of the
 // table and one of its parameters, at its position.
 TEST(GameData, TheCallSitesAreOfTheGamesNativesAndTheirParameters) {
@@ -136,7 +160,7 @@ TEST(GameData, TheCallSitesAreOfTheGamesNativesAndTheirParameters) {
     params[row[1]] = parseParams(row[3]);
   }
   const std::vector<Row> rows = readDataTable("call-sites.tsv");
-  ASSERT_EQ(rows.size(), 677u);
+  ASSERT_EQ(rows.size(), statedRowCount("call-sites.tsv"));
   std::set<std::string> natives;
   for (const Row& row : rows) {
     ASSERT_EQ(row.size(), 6u);

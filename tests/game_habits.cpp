@@ -1,5 +1,6 @@
 #include "tests/game_habits.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -21,10 +22,28 @@ struct Habit {
   std::vector<std::string> literals;  // every value but expr
 };
 
+// A whole call as one call site passes it, written as call-shapes.tsv
+// writes calls: one token an argument.
+using Shape = std::vector<std::string>;
+
 struct Habits {
   std::map<std::string, std::vector<NativeParam>, std::less<>> params;  // by native name
   std::map<std::pair<std::string, std::string>, Habit, std::less<>> byArgument;
+  // By native name; an empty list for a native the scripts never call.
+  std::map<std::string, std::vector<Shape>, std::less<>> shapes;
 };
+
+Shape splitShape(std::string_view text) {
+  Shape tokens;
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(", ", start);
+    tokens.emplace_back(text.substr(start, comma - start));
+    if (comma == std::string_view::npos) {
+      return tokens;
+    }
+    start = comma + 2;
+  }
+}
 
 const Habits& habits() {
   static const Habits loaded = [] {
@@ -37,6 +56,13 @@ const Habits& habits() {
       Habit& habit = habits.byArgument[{row[0], row[2]}];
       if (row[3] != "expr" && row[3] != "-") {
         habit.literals.push_back(row[3]);
+      }
+    }
+    // Columns: native, arguments, count, example.
+    for (const DataRow& row : readDataTable("call-shapes.tsv")) {
+      std::vector<Shape>& shapes = habits.shapes[row[0]];
+      if (row[1] != "-") {
+        shapes.push_back(splitShape(row[1]));
       }
     }
     return habits;
@@ -133,7 +159,107 @@ bool passedByScripts(const Habit& habit, const std::string& param, uint64_t arg,
   return false;
 }
 
+// Whether one argument fits a shape's token: the handle acted on (*) and a
+// computed value (expr) fit anything, a kind fits a hash of that kind, a
+// literal its own value.
+bool fitsToken(std::string_view token, uint64_t arg, const NativeParam& param) {
+  if (token == "*" || token == "expr" || param.type.ends_with('*')) {
+    return true;
+  }
+  if (token == "weapon") {
+    return isWeapon(static_cast<uint32_t>(arg));
+  }
+  if (token == "ammo") {
+    return isAmmo(static_cast<uint32_t>(arg));
+  }
+  return sameValue(token, arg, param.type);
+}
+
+// How many arguments of the call do not fit the shape; `open` marks the
+// arguments left out of the comparison.
+size_t misfits(const sim::NativeCall& call, const Shape& shape,
+               const std::vector<NativeParam>& params, const std::vector<bool>& open) {
+  if (shape.size() != call.args.size()) {
+    return call.args.size() + 1;
+  }
+  size_t count = 0;
+  for (size_t i = 0; i < call.args.size(); ++i) {
+    count += !open[i] && !fitsToken(shape[i], call.args[i], params[i]);
+  }
+  return count;
+}
+
+std::string joined(const Shape& shape) {
+  std::string text;
+  for (const std::string& token : shape) {
+    text += (text.empty() ? "" : ", ") + token;
+  }
+  return text;
+}
+
+// The call as call-shapes.tsv would write it.
+std::string writtenCall(const sim::NativeCall& call, const std::vector<NativeParam>& params) {
+  Shape tokens;
+  for (size_t i = 0; i < call.args.size(); ++i) {
+    const bool handle = i == 0 && (params[i].type == "Ped" || params[i].type == "Entity");
+    tokens.push_back(handle ? "*" : written(call.args[i], params[i].type));
+  }
+  return joined(tokens);
+}
+
+// The whole call against the shapes of its native, its arguments that are
+// already departures or known differences of their own left out: a call
+// that fits none, and no known whole-call difference either, is a departure.
+void checkShape(const sim::NativeCall& call, const std::string& native,
+                const std::vector<NativeParam>& params, const std::vector<bool>& open,
+                HabitCheck& check) {
+  if (call.args.empty()) {
+    return;  // nothing to combine; call-shapes.tsv has no row for such a native
+  }
+  auto shapes = habits().shapes.find(native);
+  const std::vector<Shape>& scripts =
+      shapes == habits().shapes.end() ? std::vector<Shape>() : shapes->second;
+  const std::vector<bool> none(call.args.size(), false);
+  const Shape* nearest = nullptr;
+  size_t fewest = SIZE_MAX;
+  for (const Shape& shape : scripts) {
+    const size_t count = misfits(call, shape, params, open);
+    if (count == 0) {
+      return;
+    }
+    if (count < fewest) {
+      fewest = count;
+      nearest = &shape;
+    }
+  }
+  const auto known = sim::knownShapes();
+  for (size_t k = 0; k < known.size(); ++k) {
+    if (known[k].native != native) {
+      continue;
+    }
+    if (known[k].shape == "-" || misfits(call, splitShape(known[k].shape), params, none) == 0) {
+      check.knownShapesUsed.insert(k);
+      return;
+    }
+  }
+  check.shapeDepartures.insert(
+      native + "(" + writtenCall(call, params) + "): no call of the game's scripts passes these " +
+      "together" +
+      (nearest ? "; nearest (" + std::to_string(fewest) + " apart): " + joined(*nearest)
+               : std::string("; the scripts never call it")));
+}
+
 }  // namespace
+
+bool scriptsCall(std::string_view native, std::string_view shape) {
+  auto shapes = habits().shapes.find(native);
+  if (shapes == habits().shapes.end()) {
+    return false;
+  }
+  const Shape wanted = splitShape(shape);
+  return std::find(shapes->second.begin(), shapes->second.end(), wanted) != shapes->second.end() ||
+         (shape == "-" && !shapes->second.empty());
+}
 
 bool scriptsPass(std::string_view native, std::string_view param, std::string_view value) {
   auto found = habits().byArgument.find(std::pair<std::string, std::string>(native, param));
@@ -159,6 +285,9 @@ HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls) {
       check.departures.insert(native + ": not a native of the game's data");
       continue;
     }
+    // The arguments the whole call is not compared on: those already
+    // departures or known differences of their own.
+    std::vector<bool> open(call.args.size(), false);
     for (size_t i = 0; i < call.args.size(); ++i) {
       const NativeParam& param = params->second[i];
       // The ped or entity a native acts on comes first; addresses are no values.
@@ -166,9 +295,11 @@ HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls) {
           param.type.ends_with('*')) {
         continue;
       }
+      open[i] = true;
       auto habit = habits().byArgument.find(std::pair(native, param.name));
       if (passedByScripts(habit == habits().byArgument.end() ? kNoHabit : habit->second, param.name,
                           call.args[i], param.type)) {
+        open[i] = false;
         continue;
       }
       bool listed = false;
@@ -186,6 +317,7 @@ HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls) {
                                 "difference");
       }
     }
+    checkShape(call, native, params->second, open, check);
   }
   return check;
 }

@@ -19,6 +19,13 @@ struct HabitCheck {
   std::set<std::string> departures;
   // The positions in sim::knownDifferences() of the entries the calls used.
   std::set<size_t> knownDifferencesUsed;
+  // One line for each whole call that no call site of the scripts makes
+  // (sim/data/call-shapes.tsv) and the list does not hold: the call and the
+  // nearest shape. Arguments that are departures or known differences of
+  // their own are left out of the comparison.
+  std::set<std::string> shapeDepartures;
+  // The positions in sim::knownShapes() of the entries the calls used.
+  std::set<size_t> knownShapesUsed;
 };
 
 // Every constant argument of the calls: numbers, flags, floats, add reasons,
@@ -36,3 +43,7 @@ void rearmACrowd(sim::ScriptHost& host);
 // Whether the game's scripts pass this value as a literal for the argument,
 // written as call-sites.tsv writes values.
 bool scriptsPass(std::string_view native, std::string_view param, std::string_view value);
+// Whether a call site of the game's scripts makes this whole call, written as
+// call-shapes.tsv writes calls; "-" asks whether the scripts call the native
+// at all.
+bool scriptsCall(std::string_view native, std::string_view shape);

@@ -68,12 +68,51 @@ TEST(GameHabits, AValueTheScriptsNeverPassIsNamedWithItsNativeAndArgument) {
   }
 }
 
-// Each entry of the list is a value the scripts never pass there, and the
-// full deliverable, which takes every path, sends each of them.
+// Whole calls: values the scripts pass each on their own but never together
+// are named with the call and the shape of the scripts' calls nearest to
+// it; arguments that are differences of their own are left out.
+TEST(GameHabits, AWholeCallTheScriptsNeverMakeIsNamedWithTheNearestShape) {
+  const uint64_t revolver = H("WEAPON_REVOLVER_CATTLEMAN");
+  const struct {
+    sim::NativeCall call;
+    const char* departure;  // empty: some call site makes it, or the list holds it
+  } cases[] = {
+      {{sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), {7, revolver, 1, 0, 0, 0}}, ""},
+      {{sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), {7, revolver, 1, 0, 1, 1}},
+       ""},  // a known difference
+      {{sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), {7, revolver, 0, 9, 1, 1}},
+       "WEAPON::SET_CURRENT_PED_WEAPON(*, WEAPON_REVOLVER_CATTLEMAN, false, 9, true, true): no "
+       "call of the game's scripts passes these together; nearest (2 apart): "},
+      {{sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), {7, 1, 1, 1, 1}}, ""},
+      {{sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), {7, 0, 0, 1, 1}},
+       "WEAPON::MAKE_PED_DROP_WEAPON(*, false, 0, true, true): no call of the game's scripts "
+       "passes these together; nearest (1 apart): "},
+      // Attach point 3 is a difference of its own: the rest is compared.
+      {{sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), {7, 1, 3, 1, 0}}, ""},
+      {{sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON"), {7, revolver, 0}}, ""},
+  };
+  for (const auto& c : cases) {
+    const HabitCheck check = checkGameHabits(std::span(&c.call, 1));
+    if (std::string(c.departure).empty()) {
+      EXPECT_TRUE(check.shapeDepartures.empty())
+          << sim::describe(c.call) << ": " << *check.shapeDepartures.begin();
+      continue;
+    }
+    ASSERT_EQ(check.shapeDepartures.size(), 1u) << sim::describe(c.call);
+    EXPECT_TRUE(check.shapeDepartures.begin()->starts_with(c.departure))
+        << *check.shapeDepartures.begin();
+  }
+}
+
+// Each entry of the list is a value or whole call the scripts never make,
+// and the full deliverable, which takes every path, sends each of them.
 TEST(GameHabits, TheKnownDifferencesAreExactlyTheOnesTheFullPlugInHas) {
   for (const sim::KnownDifference& difference : sim::knownDifferences()) {
     EXPECT_FALSE(scriptsPass(difference.native, difference.param, difference.value))
         << difference.native << " " << difference.param << " " << difference.value;
+  }
+  for (const sim::KnownShape& shape : sim::knownShapes()) {
+    EXPECT_FALSE(scriptsCall(shape.native, shape.shape)) << shape.native << " " << shape.shape;
   }
 }
 
@@ -87,6 +126,11 @@ TEST_F(FullPlugInHabitsTest, SendsEveryKnownDifference) {
     EXPECT_TRUE(check.knownDifferencesUsed.contains(k))
         << known[k].native << " " << known[k].param << " " << known[k].value
         << " is listed but never sent";
+  }
+  const auto shapes = sim::knownShapes();
+  for (size_t k = 0; k < shapes.size(); ++k) {
+    EXPECT_TRUE(check.knownShapesUsed.contains(k))
+        << shapes[k].native << "(" << shapes[k].shape << ") is listed but never sent";
   }
 }
 

@@ -37,7 +37,11 @@ TEST_F(GameHabitsTest, EveryValueSentIsOneTheGamesScriptsPassOrAKnownDifference)
   EXPECT_TRUE(world.peds().at(500).wasReinforced() && world.peds().at(501).wasReinforced() &&
               world.peds().at(502).wasReinforced());
 
-  for (const std::string& departure : checkGameHabits(host.game().trace()).departures) {
+  const HabitCheck check = checkGameHabits(host.game().trace());
+  for (const std::string& departure : check.departures) {
+    ADD_FAILURE() << departure;
+  }
+  for (const std::string& departure : check.shapeDepartures) {
     ADD_FAILURE() << departure;
   }
 }
