@@ -69,9 +69,13 @@ std::string describeKnownDifferences() {
             std::string(difference.value) + ": " + std::string(difference.why) + "\n";
   }
   for (const KnownShape& shape : kKnownShapes) {
-    text += "  " + std::string(shape.native) +
-            (shape.shape == "-" ? std::string(" at all") : "(" + std::string(shape.shape) + ")") +
-            ": " + std::string(shape.why) + "\n";
+    text.append("  ").append(shape.native);
+    if (shape.shape == "-") {
+      text.append(" at all");
+    } else {
+      text.append("(").append(shape.shape).append(")");
+    }
+    text.append(": ").append(shape.why).append("\n");
   }
   return text;
 }
