@@ -1,8 +1,10 @@
 // The game's weapons and ammunition types as the simulator knows them: the
-// 126 weapons with their weapon group, the 77 ammunition types, which
-// ammunition each gun and bow fires, and the name behind a game hash.
-// Written from sim/data/ (sources there); the class tests that answer from a
-// weapon's group are rules of the game (sim/rules.h).
+// weapons with their weapon group, the ammunition types, which ammunition
+// each gun and bow fires, and the name behind a game hash. The tables are
+// generated from sim/data/weapons.tsv, ammo.tsv and weapon-ammo.tsv by
+// sim/gen_game_tables.py when the simulator is built (sources in
+// sim/data/README.md); the class tests that answer from a weapon's group are
+// rules of the game (sim/rules.h).
 //
 // Constant data, built on first use: safe to read from any thread.
 #pragma once
@@ -47,11 +49,13 @@ struct WeaponAmmo {
   AmmoEvidence evidence;
 };
 
+// sim/data/weapons.tsv, in its order (generated).
 std::span<const GameWeapon> gameWeapons();
-// sim/data/weapon-ammo.tsv, in its order (weapon_ammo.cpp).
+// sim/data/weapon-ammo.tsv, in its order (generated).
 std::span<const WeaponAmmo> weaponAmmoPairs();
 // The evidence as the data writes it: "weapon", "label", "class", "inferred".
 std::string_view evidenceName(AmmoEvidence evidence);
+// sim/data/ammo.tsv, in its order (generated).
 std::span<const std::string_view> gameAmmoTypes();
 // The group as the game's data writes it: "group_revolver", ..., "none".
 std::string_view groupName(WeaponGroup group);
