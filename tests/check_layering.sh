@@ -34,14 +34,23 @@ allowed() {
   return 1
 }
 
+# The project's C++ files, from the file system: a copy without git history
+# (a source archive) is checked as well, and a new file before it is added.
+mapfile -t files < <(find config host randomizer variants sim tests bench \
+  -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+if [[ ${#files[@]} -eq 0 ]]; then
+  echo "FAIL: no C++ file found to check"
+  exit 1
+fi
+
 status=0
-while IFS= read -r file; do
+for file in "${files[@]}"; do
   while IFS= read -r include; do
     if ! allowed "$file" "$include"; then
       echo "FAIL: $file includes $include"
       status=1
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files '*.cpp' '*.h')
-[[ $status -eq 0 ]] && echo "ok: every include follows the folders' order"
+done
+[[ $status -eq 0 ]] && echo "ok: every include of ${#files[@]} files follows the folders' order"
 exit $status

@@ -16,14 +16,17 @@ trap 'rm -rf "$scratch"' EXIT
 copy=$scratch/another/place/source
 second=$scratch/another/build
 mkdir -p "$copy"
-# The files of the working tree that git would commit, changed or not.
-(cd "$source" && git ls-files -z --cached --others --exclude-standard) |
-  while IFS= read -r -d '' file; do
-    if [[ -e $source/$file ]]; then
-      mkdir -p "$copy/$(dirname "$file")"
-      cp -p "$source/$file" "$copy/$file"
-    fi
-  done
+if [[ $# -eq 0 ]]; then
+  echo "FAIL: no file named to compare"
+  exit 1
+fi
+# The source tree from the file system, without what builds and git leave:
+# a copy without git history is built the same way.
+tar -C "$source" --exclude=./build --exclude=./dist --exclude=./.git -cf - . | tar -C "$copy" -xf -
+if [[ ! -f $copy/CMakeLists.txt ]]; then
+  echo "FAIL: no source tree copied from $source"
+  exit 1
+fi
 
 cmake -S "$copy" -B "$second" -DCMAKE_TOOLCHAIN_FILE="$copy/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release "-DRANDOMIZER_COMMIT=$commit" "-DRANDOMIZER_COMMIT_DATE=$date" \
