@@ -4,7 +4,7 @@
 
 #include "config/ini_reader.h"
 
-int32_t toggleKeyCode = 113;
+int32_t toggleKeyCode = kDefaultToggleKey;
 
 std::optional<int32_t> parseDecimalInt32(std::string_view text) {
   size_t at = 0;

@@ -9,8 +9,12 @@
 #include <optional>
 #include <string_view>
 
-// The toggle key's virtual-key code: 113 (F2) at load. Codes outside 0 to
-// 254 are kept but never match a key.
+// The toggle key at load, and without a usable setting: F2's virtual-key
+// code. The one place this number is written.
+inline constexpr int32_t kDefaultToggleKey = 113;
+
+// The toggle key's virtual-key code: kDefaultToggleKey at load. Codes
+// outside 0 to 254 are kept but never match a key.
 extern int32_t toggleKeyCode;
 
 // Re-reads the file into configDocument and sets toggleKeyCode from it. A

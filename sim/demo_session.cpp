@@ -8,6 +8,7 @@
 #include "sim/keys.h"
 #include "sim/known_differences.h"
 #include "sim/scene.h"
+#include "sim/scene_report.h"
 
 namespace sim {
 

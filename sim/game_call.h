@@ -25,9 +25,10 @@ class GameCall {
   World& world() const;
   uint64_t native() const { return call_.hash; }
 
-  // Argument i as the game reads it: a 32-bit number or handle, a hash, a
-  // flag, or an address.
+  // Argument i as the game reads it: a 32-bit number or handle, an amount
+  // (armour, rounds), a hash, a flag, or an address.
   int32_t number(size_t i) const { return static_cast<int32_t>(hash(i)); }
+  uint32_t amount(size_t i) const { return static_cast<uint32_t>(call_.args[i]); }
   uint32_t hash(size_t i) const { return static_cast<uint32_t>(call_.args[i]); }
   bool flag(size_t i) const { return call_.args[i] != 0; }
   void* address(size_t i) const { return reinterpret_cast<void*>(call_.args[i]); }

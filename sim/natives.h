@@ -164,6 +164,13 @@ constexpr const NativeInfo* findNative(uint64_t hash) {
   return nullptr;
 }
 
+// Whether a native is one of the game's class tests of a weapon
+// (IS_WEAPON_*): each takes a weapon's hash and answers from its group.
+constexpr bool isClassTest(const NativeInfo& native) {
+  return native.name.starts_with("WEAPON::IS_WEAPON_") ||
+         native.name.starts_with("WEAPON::_IS_WEAPON_");
+}
+
 // The hash of a native named in the table; a name that is not there does
 // not compile.
 consteval uint64_t nativeHash(std::string_view name) {

@@ -68,7 +68,7 @@ uint64_t setAmmoTypeForPedWeapon(GameCall& call) {
 uint64_t addAmmoToPedByType(GameCall& call) {
   const std::string_view ammo = call.ammo(1);
   if (Ped* ped = call.ped(); ped && !ammo.empty()) {
-    pouchAmount(*ped, ammo, call) += call.hash(2);
+    pouchAmount(*ped, ammo, call) += call.amount(2);
   }
   return 0;
 }
@@ -76,7 +76,7 @@ uint64_t addAmmoToPedByType(GameCall& call) {
 uint64_t setPedAmmoByType(GameCall& call) {
   const std::string_view ammo = call.ammo(1);
   if (Ped* ped = call.ped(); ped && !ammo.empty()) {
-    pouchAmount(*ped, ammo, call) = call.hash(2);
+    pouchAmount(*ped, ammo, call) = call.amount(2);
   }
   return 0;
 }

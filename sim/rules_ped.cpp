@@ -49,7 +49,7 @@ uint64_t setEntityHealth(GameCall& call) {
 
 uint64_t addArmourToPed(GameCall& call) {
   if (Ped* ped = call.ped()) {
-    ped->record.armour += call.hash(1);
+    ped->record.armour += call.amount(1);
   }
   return 0;
 }

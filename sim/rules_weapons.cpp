@@ -120,7 +120,7 @@ uint64_t isPedArmed(GameCall& call) {
   }
   for (const std::string& carried : ped->carried) {
     const GameWeapon* weapon = findWeapon(gameNameHash(carried));
-    if (weapon && (armedTypeBits(weapon->group) & call.hash(1)) != 0) {
+    if (weapon && (armedTypeBits(weapon->group) & static_cast<uint32_t>(call.number(1))) != 0) {
       return 1;
     }
   }

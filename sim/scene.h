@@ -3,7 +3,6 @@
 // The demo plays it, and tests use it as a realistic crowd.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "sim/world.h"
@@ -22,8 +21,5 @@ std::vector<SceneEntry> defaultScene();
 void populate(World& world, const std::vector<SceneEntry>& scene);
 // The census lists the peds present at this tick, in scene order.
 void updateNearby(World& world, const std::vector<SceneEntry>& scene, int tick);
-
-// A table of each ped before and after the session.
-std::string describePeds(const World& world, const std::vector<SceneEntry>& scene);
 
 }  // namespace sim

@@ -67,17 +67,17 @@ TEST_F(LoadConfigurationTest, TakesTheToggleKeyFromTheFile) {
       {"[ RandomConfiguration ]\n toggleKey = 118\n", 118},
       // Unusable: the key keeps its value. What a value converts to, or that it
       // does not, is the number table's (ParseDecimalInt32 above).
-      {"[RandomConfiguration]\ntoggleKey = F2\n", 113},
-      {"[RandomConfiguration]\notherKey = 5\n", 113},
-      {"toggleKey = 114\n", 113},
-      {"toggleKey=114\n[Other]\n", 113},
-      {"[randomconfiguration]\ntoggleKey = 114\n", 113},
-      {"[RandomConfiguration]\ntogglekey = 114\n", 113},
-      {"\xef\xbb\xbf[RandomConfiguration]\ntoggleKey = 114\n", 113},
-      {"", 113},
+      {"[RandomConfiguration]\ntoggleKey = F2\n", kDefaultToggleKey},
+      {"[RandomConfiguration]\notherKey = 5\n", kDefaultToggleKey},
+      {"toggleKey = 114\n", kDefaultToggleKey},
+      {"toggleKey=114\n[Other]\n", kDefaultToggleKey},
+      {"[randomconfiguration]\ntoggleKey = 114\n", kDefaultToggleKey},
+      {"[RandomConfiguration]\ntogglekey = 114\n", kDefaultToggleKey},
+      {"\xef\xbb\xbf[RandomConfiguration]\ntoggleKey = 114\n", kDefaultToggleKey},
+      {"", kDefaultToggleKey},
   };
   for (const auto& c : cases) {
-    toggleKeyCode = 113;
+    toggleKeyCode = kDefaultToggleKey;
     scratch.writeConfig(c.file);
     loadConfiguration();
     EXPECT_EQ(toggleKeyCode, c.toggleKey) << "file:\n" << c.file;
@@ -86,7 +86,7 @@ TEST_F(LoadConfigurationTest, TakesTheToggleKeyFromTheFile) {
 
 TEST_F(LoadConfigurationTest, MissingFileChangesNothing) {
   loadConfiguration();
-  EXPECT_EQ(toggleKeyCode, 113);
+  EXPECT_EQ(toggleKeyCode, kDefaultToggleKey);
   EXPECT_TRUE(configDocument.sections().empty());
 
   scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 120\n[Extra]\nk = v\n");
@@ -140,16 +140,16 @@ TEST_F(LoadConfigurationTest, UnusableFilesLeaveTheKeyAsItWas) {
   for (const auto& c : cases) {
     std::filesystem::remove_all(file);
     c.make();
-    toggleKeyCode = 113;
+    toggleKeyCode = kDefaultToggleKey;
     loadConfiguration();
-    EXPECT_EQ(toggleKeyCode, 113) << c.what;
+    EXPECT_EQ(toggleKeyCode, kDefaultToggleKey) << c.what;
   }
   if (geteuid() != 0) {  // root reads whatever the permissions say
     std::filesystem::remove_all(file);
     scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
     std::filesystem::permissions(file, std::filesystem::perms::none);
     loadConfiguration();
-    EXPECT_EQ(toggleKeyCode, 113) << "a file that cannot be read";
+    EXPECT_EQ(toggleKeyCode, kDefaultToggleKey) << "a file that cannot be read";
   }
 }
 

@@ -186,7 +186,7 @@ void expectWeapons(std::span<const char* const> names, const char* list) {
   }
 }
 
-void expectAmmo(std::span<const AmmoRow, 7> table, int32_t choices, const char* list) {
+void expectAmmo(std::span<const AmmoRow, kAmmoClasses> table, int32_t choices, const char* list) {
   for (const AmmoRow& row : table) {
     for (int32_t i = 0; i < choices; ++i) {
       const char* name = row.names[static_cast<size_t>(i)];

@@ -34,12 +34,6 @@ struct HabitCheck {
 // constants.
 HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls);
 
-// Switches the plug-in on in front of a crowd and rearms it in one pass: a
-// gang member, a human ally and an animal ally, an unarmed townsman, another
-// player, and 400 armed townsfolk, so that every entry of the profile's pool
-// and both off-hand outcomes come up.
-void rearmACrowd(sim::ScriptHost& host);
-
 // Whether the game's scripts pass this value as a literal for the argument,
 // written as call-sites.tsv writes values.
 bool scriptsPass(std::string_view native, std::string_view param, std::string_view value);

@@ -6,6 +6,7 @@
 
 #include "sim/known_differences.h"
 #include "sim/name_hash.h"
+#include "tests/crowd.h"
 #include "tests/game_habits.h"
 #include "tests/plugin_fixture.h"
 

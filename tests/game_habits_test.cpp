@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "tests/crowd.h"
 #include "tests/game_habits.h"
 #include "tests/plugin_fixture.h"
 #include "variants/variant_profile.h"

@@ -13,12 +13,14 @@
 #include "host/keyboard.h"
 #include "randomizer/census.h"
 #include "randomizer/registry.h"
+#include "sim/keys.h"
 #include "tests/plugin_fixture.h"
 
 namespace {
 
 void expectStateAsLoaded() {
-  EXPECT_EQ(toggleKeyCode, 113);
+  EXPECT_EQ(toggleKeyCode, kDefaultToggleKey);
+  EXPECT_EQ(kDefaultToggleKey, static_cast<int32_t>(sim::kKeyF2)) << "F2 unless configured";
   EXPECT_EQ(configFileName, "Randomizer_Config.ini");
   EXPECT_TRUE(configDocument.sections().empty());
   EXPECT_TRUE(PedRegistry.empty());

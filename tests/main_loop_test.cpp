@@ -102,7 +102,7 @@ TEST_F(MainLoopTest, ARestartedScriptRereadsTheConfigurationAndBeginsOff) {
   tapAndTick(sim::kKeyF2);
   scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   host.runTicks(3, 16);
-  EXPECT_EQ(toggleKeyCode, 113) << "the running script read the file once";
+  EXPECT_EQ(toggleKeyCode, kDefaultToggleKey) << "the running script read the file once";
 
   host.reloadScripts();
   host.tick();

@@ -46,7 +46,7 @@ struct StateObject {
 const StateObject kPluginState[] = {
     {"configFileName", [] {}},  // const: constructed at load, never changed
     {"configDocument", [] { configDocument.clear(); }},
-    {"toggleKeyCode", [] { toggleKeyCode = 113; }},
+    {"toggleKeyCode", [] { toggleKeyCode = kDefaultToggleKey; }},
     {"keySlots",
      [] {
        for (KeySlot& slot : keySlots) {

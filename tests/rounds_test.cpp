@@ -12,6 +12,7 @@
 #include "sim/natives.h"
 #include "sim/trace.h"
 #include "sim/weapon_table.h"
+#include "tests/crowd.h"
 #include "tests/game_habits.h"
 #include "tests/plugin_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "host/natives.h"
 #include "variants/variant_profile.h"
 
-const std::array<AmmoRow, 7> fiveChoiceAmmoTable = {{
+const std::array<AmmoRow, kAmmoClasses> fiveChoiceAmmoTable = {{
     {native::kIsWeaponBow,
      {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_DYNAMITE", "AMMO_ARROW_FIRE", "AMMO_ARROW_IMPROVED",
       "AMMO_ARROW_POISON"}},

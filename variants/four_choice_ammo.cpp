@@ -5,7 +5,7 @@
 #include "host/natives.h"
 #include "variants/variant_profile.h"
 
-const std::array<AmmoRow, 7> noExplosiveAmmoTable = {{
+const std::array<AmmoRow, kAmmoClasses> noExplosiveAmmoTable = {{
     {native::kIsWeaponBow,
      {"AMMO_ARROW_SMALL_GAME", "AMMO_ARROW_POISON", "AMMO_ARROW_IMPROVED", "AMMO_ARROW_POISON"}},
     {native::kIsWeaponRevolver,

@@ -1,7 +1,7 @@
 // The main weapon pool of the full and no-explosive deliverables.
 #include "variants/variant_profile.h"
 
-const std::array<const char*, 31> standardRandomPool = {
+const std::array<const char*, kStandardPoolEntries> standardRandomPool = {
     "WEAPON_REVOLVER_CATTLEMAN",
     "WEAPON_BOW",
     "WEAPON_PISTOL_M1899",

@@ -6,11 +6,21 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 // Most ammunition choices any profile has per weapon class.
 inline constexpr int32_t kMaxAmmoChoices = 5;
+
+// The weapon classes whose ammunition a profile names, one row each, asked
+// with the game's class test of each: bows, revolvers, pistols, repeaters,
+// rifles, shotguns and sniper rifles.
+inline constexpr size_t kAmmoClasses = 7;
+
+// The entries of the main weapon pool of the full and no-explosive
+// deliverables: 30 weapons, the Lancaster repeater twice.
+inline constexpr size_t kStandardPoolEntries = 31;
 
 // One weapon class: the game's class test (host/natives.h) and the
 // ammunition name for each ammunition index (the first ammoChoiceCount are
@@ -26,7 +36,7 @@ struct VariantProfile {
   // Ammunition indexes are drawn uniformly from [0, ammoChoiceCount).
   int32_t ammoChoiceCount;
   // Asked in order; the last class that matches names the ammunition.
-  std::span<const AmmoRow, 7> AmmoTable;
+  std::span<const AmmoRow, kAmmoClasses> AmmoTable;
 };
 
 // The profile of the deliverable this build makes: one of the three below.
@@ -34,10 +44,10 @@ const VariantProfile& variantProfile();
 
 // The pieces profiles are made of, each in a file of its own so that a
 // deliverable links only the pieces its profile uses.
-extern const std::array<const char*, 31> standardRandomPool;  // full, noexplosive
-extern const std::array<const char*, 2> bowRandomPool;        // bows
-extern const std::array<AmmoRow, 7> fiveChoiceAmmoTable;      // full, bows
-extern const std::array<AmmoRow, 7> noExplosiveAmmoTable;     // noexplosive (4 choices)
+extern const std::array<const char*, kStandardPoolEntries> standardRandomPool;  // full, noexpl.
+extern const std::array<const char*, 2> bowRandomPool;                          // bows
+extern const std::array<AmmoRow, kAmmoClasses> fiveChoiceAmmoTable;             // full, bows
+extern const std::array<AmmoRow, kAmmoClasses> noExplosiveAmmoTable;  // noexplosive (4 choices)
 
 // The three deliverables' profiles, each made of the pieces above. A
 // deliverable returns its own; a profile that is not used links nothing.

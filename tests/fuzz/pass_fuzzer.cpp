@@ -35,16 +35,24 @@ constexpr const char* kWeapons[] = {
     "WEAPON_BOW",           "WEAPON_REVOLVER_CATTLEMAN",  "WEAPON_PISTOL_MAUSER",
     "WEAPON_MELEE_KNIFE",   "WEAPON_THROWN_DYNAMITE",     "WEAPON_LASSO",
     "WEAPON_RIFLE_VARMINT", "WEAPON_SNIPERRIFLE_CARCANO", "WEAPON_SHOTGUN_PUMP"};
-constexpr uint64_t kClassTests[] = {
-    sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"),  sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON"),
-    sim::nativeHash("WEAPON::IS_WEAPON_PISTOL"), sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER"),
-    sim::nativeHash("WEAPON::IS_WEAPON_BOW"),    sim::nativeHash("WEAPON::IS_WEAPON_REPEATER"),
-    sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),  sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN"),
-    sim::nativeHash("WEAPON::_IS_WEAPON_SNIPER")};
+// The class tests, read from the game's natives table.
+const std::vector<uint64_t> kClassTests = [] {
+  std::vector<uint64_t> tests;
+  for (const sim::NativeInfo& native : sim::kNativeTable) {
+    if (sim::isClassTest(native)) {
+      tests.push_back(native.hash);
+    }
+  }
+  return tests;
+}();
 
 template <typename T, size_t N>
 const T& pick(FuzzedDataProvider& input, const T (&choices)[N]) {
   return choices[input.ConsumeIntegralInRange<size_t>(0, N - 1)];
+}
+template <typename T>
+const T& pick(FuzzedDataProvider& input, const std::vector<T>& choices) {
+  return choices[input.ConsumeIntegralInRange<size_t>(0, choices.size() - 1)];
 }
 
 // A fresh host and game for every input.
