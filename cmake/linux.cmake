@@ -15,8 +15,7 @@ target_link_libraries(randomizer_core PUBLIC platform)
 # One object library per deliverable's profile: linked in whole, so the
 # core's reference to it resolves whatever the link order.
 foreach(deliverable ${DELIVERABLES})
-  string(REPLACE "randomizer_" "variant_" variant ${deliverable})
-  add_library(${variant} OBJECT ${VARIANT_SOURCES_${deliverable}})
+  add_library(variant_${VARIANT_${deliverable}} OBJECT ${VARIANT_SOURCES_${deliverable}})
 endforeach()
 
 # A steady-state crowd: measured by the benchmarks, counted by the allocation test.

@@ -19,6 +19,23 @@ configure_file(CHANGELOG.md ${RELEASE_DIR}/CHANGELOG.txt @ONLY NEWLINE_STYLE CRL
 configure_file(packaging/Randomizer_Config.ini ${RELEASE_DIR}/Randomizer_Config.ini
                @ONLY NEWLINE_STYLE CRLF)
 configure_file(packaging/fomod/info.xml ${RELEASE_DIR}/fomod/info.xml @ONLY NEWLINE_STYLE CRLF)
+# The installer's options, one a deliverable, from the list of them; with
+# Windows line ends already, which configure_file leaves to the template's
+# own lines.
+set(INSTALLER_OPTIONS "")
+foreach(deliverable ${DELIVERABLES})
+  string(APPEND INSTALLER_OPTIONS
+    "            <plugin name=\"${INSTALLER_NAME_${deliverable}}\">\r\n"
+    "              <description>${INSTALLER_DESCRIPTION_${deliverable}}</description>\r\n"
+    "              <files>\r\n"
+    "                <file source=\"${VARIANT_${deliverable}}/${deliverable}.asi\" "
+    "destination=\"${deliverable}.asi\"/>\r\n"
+    "              </files>\r\n"
+    "              <typeDescriptor>\r\n"
+    "                <type name=\"${INSTALLER_TYPE_${deliverable}}\"/>\r\n"
+    "              </typeDescriptor>\r\n"
+    "            </plugin>\r\n")
+endforeach()
 configure_file(packaging/fomod/ModuleConfig.xml ${RELEASE_DIR}/fomod/ModuleConfig.xml
                @ONLY NEWLINE_STYLE CRLF)
 
@@ -27,7 +44,7 @@ list(TRANSFORM release_texts PREPEND ${RELEASE_DIR}/ OUTPUT_VARIABLE release_tex
 set(release_plugins "")
 set(copy_plugins "")
 foreach(deliverable ${DELIVERABLES})
-  string(REPLACE "randomizer_" "" variant ${deliverable})
+  set(variant ${VARIANT_${deliverable}})
   list(APPEND release_plugins ${variant}/${deliverable}.asi)
   list(APPEND copy_plugins COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${deliverable}>
        ${RELEASE_DIR}/${variant}/${deliverable}.asi)

@@ -46,10 +46,6 @@ endif()
 # anything the compiler writes.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
 
-set(DESCRIPTION_randomizer_full "all weapons and ammunition")
-set(DESCRIPTION_randomizer_noexplosive "no explosive or fire ammunition")
-set(DESCRIPTION_randomizer_bows "bows only")
-
 function(add_plugin name)
   set(DELIVERABLE ${name})
   set(VARIANT_DESCRIPTION ${DESCRIPTION_${name}})

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks the release zip as players and mod managers meet it.
 
-install <zip> <deliverable>...
-    The zip's layout: nothing that loads sits at its root, each .asi is in a
-    folder of its own. The FOMOD installer is well formed XML in the order of
-    its schema and offers exactly one of the variants. For each choice, the
+install <zip> <variants/deliverables.tsv>
+    The zip's layout: nothing that loads sits at its root, each .asi is in
+    its variant's folder. The FOMOD installer is well formed XML in the order
+    of its schema, offers exactly one of the variants, in the list's order,
+    and recommends the ones the list recommends. For each choice, the
     files the installer names are copied from the zip into an empty game
     folder, as a manager does: exactly one .asi and the configuration file
     must land at the game's root, and every source it names must be in the
@@ -37,14 +38,22 @@ def children(element):
     return [child.tag for child in element]
 
 
-def check_layout(archive):
+def read_deliverables(path):
+    """The list's rows: deliverable, variant, pieces, description, option name,
+    option type, option description."""
+    rows = [line.split("\t") for line in pathlib.Path(path).read_text().splitlines()
+            if line and not line.startswith("#")]
+    expect(rows and all(len(row) == 7 for row in rows), f"{path}: rows of 7 fields")
+    return rows
+
+
+def check_layout(archive, deliverables):
     names = archive.namelist()
     expect(not any(name.endswith(".asi") and "/" not in name for name in names),
            "an .asi at the zip's root: a plain deployment would load it")
-    for name in names:
-        if name.endswith(".asi"):
-            folder = name.split("/")[0]
-            expect(name == f"{folder}/randomizer_{folder}.asi", f"{name} is not in its own folder")
+    placed = sorted(f"{row[1]}/{row[0]}.asi" for row in deliverables)
+    expect(sorted(name for name in names if name.endswith(".asi")) == placed,
+           f"the .asi files are not each in its variant's folder: {placed}")
 
 
 def installer(archive):
@@ -67,8 +76,9 @@ def file_pairs(element):
     return pairs
 
 
-def check_install(archive, deliverables):
-    check_layout(archive)
+def check_install(archive, list_path):
+    deliverables = read_deliverables(list_path)
+    check_layout(archive, deliverables)
     config = installer(archive)
     required = file_pairs(config.find("requiredInstallFiles"))
     steps = config.find("installSteps")
@@ -82,16 +92,16 @@ def check_install(archive, deliverables):
     expect(plugins.get("order") == "Explicit", "variants in a fixed order")
     expect(len(plugins) == len(deliverables), "one option per variant")
     names = set(archive.namelist())
-    for plugin, deliverable in zip(plugins, deliverables):
+    for plugin, row in zip(plugins, deliverables):
+        deliverable = row[0]
+        expect(plugin.get("name") == row[4], f"{plugin.get('name')}: the list names it {row[4]}")
         tags = children(plugin)
         expect(tags in (["description", "files", "typeDescriptor"],
                         ["description", "image", "files", "typeDescriptor"]),
                f"{plugin.get('name')}: children out of the schema's order: {tags}")
         expect(bool((plugin.findtext("description") or "").strip()), "a description")
         kind = plugin.find("typeDescriptor/type").get("name")
-        recommended = deliverable == "randomizer_full"
-        expect((kind == "Recommended") == recommended,
-               f"{plugin.get('name')} is {kind}; only the full variant is recommended")
+        expect(kind == row[5], f"{plugin.get('name')} is {kind}; the list says {row[5]}")
 
         with tempfile.TemporaryDirectory() as game:
             root = pathlib.Path(game)
@@ -135,7 +145,7 @@ def main():
     command, zip_path = sys.argv[1], sys.argv[2]
     if command == "install":
         with zipfile.ZipFile(zip_path) as archive:
-            check_install(archive, sys.argv[3:])
+            check_install(archive, sys.argv[3])
     elif command == "checksums":
         check_checksums(zip_path, sys.argv[3])
     else:

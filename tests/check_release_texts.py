@@ -2,7 +2,7 @@
 """Checks what the release's texts tell players against what the release is.
 
 check_release_texts.py <zip> <README.md> <pool source> <steam-launch-option.txt>
-                       <game-folder.txt>
+                       <game-folder.txt> <deliverable>...
 
 - The installer files carry no XML comments: FOMOD libraries warn about them
   and drop them.
@@ -15,6 +15,7 @@ check_release_texts.py <zip> <README.md> <pool source> <steam-launch-option.txt>
   part that quotes the Steam launch option the Steam Deck test runs with,
   byte for byte; both readmes have a "Questions" part and name every file of
   the game folder that the test lays out.
+- Both readmes name every deliverable's .asi.
 """
 import pathlib
 import re
@@ -34,7 +35,7 @@ def lines_of(path):
             if line.strip() and not line.startswith("#")]
 
 
-def main(zip_path, readme_path, pool_path, option_path, folder_path):
+def main(zip_path, readme_path, pool_path, option_path, folder_path, *deliverables):
     pool = set(re.findall(r'"(WEAPON_[A-Z0-9_]+)"', pathlib.Path(pool_path).read_text()))
     expect(len(pool) > 0, f"no weapon names in {pool_path}")
 
@@ -75,6 +76,9 @@ def main(zip_path, readme_path, pool_path, option_path, folder_path):
                f'{name} has no "Questions" part')
         for file in game_folder:
             expect(file in texts[name], f"{name} does not name {file} of the game folder")
+        for deliverable in deliverables:
+            expect(f"{deliverable}.asi" in texts[name], f"{name} does not name {deliverable}.asi")
+    expect(deliverables, "no deliverable named")
 
     for failure in failures:
         print("FAIL:", failure)

@@ -3,8 +3,9 @@
 // runs on a fiber, keyboard messages come from another thread, and the
 // simulated game answers its natives.
 //
-// A program of its own, linked against the stand-in ScriptHookRDR2.dll:
-//   end_to_end <plugin.asi> <full|noexplosive|bows>
+// A program of its own for each deliverable, linked against the stand-in
+// ScriptHookRDR2.dll and with the profile that deliverable is built from:
+//   end_to_end_<variant> <plugin.asi> <variant>
 #include <windows.h>
 
 #include <algorithm>
@@ -32,17 +33,6 @@ namespace {
 using sim::HostEvent;
 
 constexpr char kEnabled[] = "Randomization mod ENABLED!";
-
-// The profile the deliverable of this variant was built with.
-const VariantProfile& expectedFor(const std::string& variant) {
-  if (variant == "full")
-    return kFullProfile;
-  if (variant == "noexplosive")
-    return kNoExplosiveProfile;
-  if (variant == "bows")
-    return kBowsProfile;
-  throw std::invalid_argument("unknown variant " + variant);
-}
 
 class Checks {
  public:
@@ -91,8 +81,8 @@ void switchOn(sim::ScriptHost& host) {
 
 class EndToEnd {
  public:
-  EndToEnd(std::string plugin, const std::string& variant)
-      : plugin_(std::move(plugin)), expected_(expectedFor(variant)) {}
+  // The deliverable was built from the profile this program links.
+  explicit EndToEnd(std::string plugin) : plugin_(std::move(plugin)), expected_(variantProfile()) {}
 
   int run() {
     checks_.run("one script and one keyboard handler, withdrawn script first",
@@ -318,7 +308,7 @@ class EndToEnd {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::printf("usage: end_to_end <plugin.asi> <full|noexplosive|bows>\n");
+    std::printf("usage: end_to_end_<variant> <plugin.asi> <variant>\n");
     return 2;
   }
   try {
@@ -327,7 +317,7 @@ int main(int argc, char** argv) {
     const std::string workingDirectory = std::string("e2e-") + argv[2];
     CreateDirectoryA(workingDirectory.c_str(), nullptr);  // the deliverable's own
     SetCurrentDirectoryA(workingDirectory.c_str());
-    return EndToEnd(plugin, argv[2]).run();
+    return EndToEnd(plugin).run();
   } catch (const std::exception& error) {
     std::printf("error: %s\n", error.what());
     return 1;
