@@ -21,6 +21,7 @@
 #include "randomizer/random_source.h"
 #include "randomizer/weapons.h"
 #include "sim/script_host.h"
+#include "variants/variant_profile.h"
 
 namespace {
 
@@ -30,10 +31,15 @@ sim::ScriptHost& host() {
   return instance;
 }
 
+// The full deliverable's pool: the draw every census entry makes.
+uint32_t poolSize() {
+  return static_cast<uint32_t>(variantProfile().randomPool.size());
+}
+
 void drawIndex31(benchmark::State& state) {
   host();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RandomSource::drawIndex(31));
+    benchmark::DoNotOptimize(RandomSource::drawIndex(poolSize()));
   }
 }
 BENCHMARK(drawIndex31);
@@ -45,7 +51,7 @@ void standardEngineDraw31(benchmark::State& state) {
     uint32_t seed = 0;
     readSecureRandom(seed);
     std::mt19937 engine(seed);
-    benchmark::DoNotOptimize(reduceToIndex(engine, 31));
+    benchmark::DoNotOptimize(reduceToIndex(engine, poolSize()));
   }
 }
 BENCHMARK(standardEngineDraw31);
@@ -110,7 +116,7 @@ void loadConfigurationFile(benchmark::State& state) {
     state.PauseTiming();
     configDocument.clear();
     malloc_trim(0);
-    toggleKeyCode = 113;
+    toggleKeyCode = kDefaultToggleKey;
     state.ResumeTiming();
     loadConfiguration();
   }
@@ -173,12 +179,13 @@ void printSummary(const SummaryReporter& reporter) {
   const double mib = 1 << 20;
 
   std::printf("\n| figure | value | judged by | ratio | target | |\n|---|---|---|---|---|---|\n");
-  row("steady-state pass, 30 entries", format("%.0f ns per entry", pass30), "drawIndex(31)",
+  const std::string drawName = "drawIndex(" + std::to_string(poolSize()) + ")";
+  row("steady-state pass, 30 entries", format("%.0f ns per entry", pass30), drawName.c_str(),
       pass30 / draw, "<= 1.2", pass30 <= 1.2 * draw);
-  row("steady-state pass, 499 entries", format("%.0f ns per entry", pass499), "drawIndex(31)",
+  row("steady-state pass, 499 entries", format("%.0f ns per entry", pass499), drawName.c_str(),
       pass499 / draw, "<= 1.2", pass499 <= 1.2 * draw);
-  row("drawIndex(31)", format("%.0f ns", draw), "freshly seeded std::mt19937 draw", draw / standard,
-      "<= 0.25", draw <= 0.25 * standard);
+  row(drawName.c_str(), format("%.0f ns", draw), "freshly seeded std::mt19937 draw",
+      draw / standard, "<= 0.25", draw <= 0.25 * standard);
   row("std::mt19937 draw (reference)", format("%.0f ns", standard), "-", 0, "-", true);
   row("rearm of an armed human",
       format("%.1f ns per native call", rearm / reporter.nativesPerRearm) +

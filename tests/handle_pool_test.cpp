@@ -85,7 +85,7 @@ TEST(DoesEntityExist, AnswersByTheHandlesCounterAsTheGameDoes) {
   world.deletePed(ped);
   EXPECT_FALSE(exists(ped));
   EXPECT_EQ(world.findPed(ped), nullptr);
-  for (int i = 0; i < 126; ++i) {
+  for (uint32_t i = 0; i + 1 < sim::HandlePool::kCounterMax; ++i) {
     world.handles().giveBack(world.handles().take());
   }
   EXPECT_FALSE(exists(ped));

@@ -102,7 +102,8 @@ TEST_F(RegistryTest, ANewcomerUnderAnOldHandleIsRearmed) {
     world().setNearby({});
     host.runTicks(1, 16);  // the pass that asks about him
     EXPECT_EQ(PedRegistry.contains(first), !mended);
-    for (int i = 0; i < 126; ++i) {  // props come and go through the same slot
+    for (uint32_t i = 0; i + 1 < sim::HandlePool::kCounterMax;
+         ++i) {  // props come and go through the same slot
       world().handles().giveBack(world().handles().take());
     }
     sim::Ped* newcomer =

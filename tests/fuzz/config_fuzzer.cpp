@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::ofstream(configFileName, std::ios::binary | std::ios::trunc) << bytes;
 
-  toggleKeyCode = 113;
+  toggleKeyCode = kDefaultToggleKey;
   loadConfiguration();
   check(configDocument.indexesAgree());
 
@@ -59,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const IniSection* section = configDocument.findSection("RandomConfiguration");
   const std::string* value = section ? section->findValue("toggleKey") : nullptr;
   const auto expected = parseDecimalInt32(value ? *value : std::string());
-  check(toggleKeyCode == expected.value_or(113));
+  check(toggleKeyCode == expected.value_or(kDefaultToggleKey));
   return 0;
 }
