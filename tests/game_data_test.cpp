@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 #include <span>
 #include <string>
@@ -110,8 +110,38 @@ TEST(GameData, WhatEachWeaponFiresNamesTheGamesWeaponsAndAmmunition) {
 // Every rule says where it comes from: facts and faults by number (which
 // tests/check_fact_citations.py finds in the data's README), data files, or
 // a written choice with its reason.
+// One item of a rule's evidence: "fact 4", "facts 16, 17", "fault 1", a data
+// file such as "weapons.tsv", or "choice: " with a reason of some length.
+bool isEvidenceItem(std::string_view item) {
+  auto numbers = [](std::string_view list) {
+    bool digit = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (std::isdigit(static_cast<unsigned char>(list[i]))) {
+        digit = true;
+      } else if (list.substr(i, 2) == ", " && digit) {
+        digit = false;
+        ++i;
+      } else {
+        return false;
+      }
+    }
+    return digit;
+  };
+  if (item.starts_with("choice: ")) {
+    return item.size() >= 28;
+  }
+  if (item.ends_with(".tsv")) {
+    return item.find(' ') == std::string_view::npos;
+  }
+  for (std::string_view kind : {"fact ", "facts ", "fault "}) {
+    if (item.starts_with(kind)) {
+      return numbers(item.substr(kind.size()));
+    }
+  }
+  return false;
+}
+
 TEST(GameData, EveryRuleHasItsEvidence) {
-  const std::regex item(R"((facts? \d+(, \d+)*|fault \d+|[a-z-]+\.tsv|choice: .{20,}))");
   for (const sim::NativeInfo& native : sim::kNativeTable) {
     EXPECT_FALSE(native.does.empty()) << native.name;
     ASSERT_FALSE(native.evidence.empty()) << native.name;
@@ -120,7 +150,7 @@ TEST(GameData, EveryRuleHasItsEvidence) {
       // A choice runs to the end: its reason may hold "; " of its own.
       const size_t end = rest.starts_with("choice: ") ? rest.npos : rest.find("; ");
       const std::string piece(rest.substr(0, end));
-      EXPECT_TRUE(std::regex_match(piece, item)) << native.name << ": " << piece;
+      EXPECT_TRUE(isEvidenceItem(piece)) << native.name << ": " << piece;
       if (piece.ends_with(".tsv")) {
         EXPECT_FALSE(readDataTable(piece.c_str()).empty()) << piece;
       }
