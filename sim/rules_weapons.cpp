@@ -134,17 +134,17 @@ uint64_t isPedArmed(GameCall& call) {
 // negative count (the scripts pass -1 at 163 sites, meaning unknown) gives
 // none.
 uint64_t giveWeaponToPed(GameCall& call) {
-  const std::string_view weapon = call.weapon(1);
+  const GameWeapon* known = call.gameWeapon(1);
   Ped* ped = call.ped();
-  if (ped && !weapon.empty()) {
+  if (ped && known) {
+    const std::string_view weapon = known->name;
     const int32_t attachPoint = call.number(5);
     carry(*ped, weapon);
     ped->held[attachPoint] = weapon;
     ped->record.granted.emplace_back(weapon);
     (attachPoint == 1 ? ped->record.offHandWeapon : ped->record.mainWeapon) = weapon;
     const auto rounds = static_cast<uint32_t>(std::max(call.number(2), 0));
-    const GameWeapon* known = call.gameWeapon(1);
-    if (known != nullptr && known->group == Thrown) {
+    if (known->group == Thrown) {
       ped->record.thrownInHand[std::string(weapon)] += rounds;
     } else if (const std::string_view plain = plainAmmo(weapon); !plain.empty()) {
       ped->record.pouch[std::string(plain)] += rounds;

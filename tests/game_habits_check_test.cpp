@@ -19,6 +19,18 @@ uint64_t H(const char* name) {
   return sim::gameNameHash(name);
 }
 
+// A checked call's departures: none when `departure` is empty, else exactly
+// one, beginning with it.
+void expectDeparture(const std::set<std::string>& departures, const sim::NativeCall& call,
+                     std::string_view departure) {
+  if (departure.empty()) {
+    EXPECT_TRUE(departures.empty()) << sim::describe(call) << ": " << *departures.begin();
+    return;
+  }
+  ASSERT_EQ(departures.size(), 1u) << sim::describe(call);
+  EXPECT_TRUE(departures.begin()->starts_with(departure)) << *departures.begin();
+}
+
 TEST(GameHabits, AValueTheScriptsNeverPassIsNamedWithItsNativeAndArgument) {
   const uint64_t debug = H("ADD_REASON_DEBUG");
   const uint64_t revolver = H("WEAPON_REVOLVER_CATTLEMAN");
@@ -58,14 +70,7 @@ TEST(GameHabits, AValueTheScriptsNeverPassIsNamedWithItsNativeAndArgument) {
        "WEAPON::MAKE_PED_DROP_WEAPON attachPoint = 4"},
   };
   for (const auto& c : cases) {
-    const HabitCheck check = checkGameHabits(std::span(&c.call, 1));
-    if (std::string(c.departure).empty()) {
-      EXPECT_TRUE(check.departures.empty())
-          << sim::describe(c.call) << ": " << *check.departures.begin();
-      continue;
-    }
-    ASSERT_EQ(check.departures.size(), 1u) << sim::describe(c.call);
-    EXPECT_TRUE(check.departures.begin()->starts_with(c.departure)) << *check.departures.begin();
+    expectDeparture(checkGameHabits(std::span(&c.call, 1)).departures, c.call, c.departure);
   }
 }
 
@@ -93,15 +98,7 @@ TEST(GameHabits, AWholeCallTheScriptsNeverMakeIsNamedWithTheNearestShape) {
       {{sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON"), {7, revolver, 0}}, ""},
   };
   for (const auto& c : cases) {
-    const HabitCheck check = checkGameHabits(std::span(&c.call, 1));
-    if (std::string(c.departure).empty()) {
-      EXPECT_TRUE(check.shapeDepartures.empty())
-          << sim::describe(c.call) << ": " << *check.shapeDepartures.begin();
-      continue;
-    }
-    ASSERT_EQ(check.shapeDepartures.size(), 1u) << sim::describe(c.call);
-    EXPECT_TRUE(check.shapeDepartures.begin()->starts_with(c.departure))
-        << *check.shapeDepartures.begin();
+    expectDeparture(checkGameHabits(std::span(&c.call, 1)).shapeDepartures, c.call, c.departure);
   }
 }
 
