@@ -23,4 +23,4 @@ python3 -m zipfile -l "dist/$archive"
 echo
 echo "randomizer_full.asi at work in the simulated game (under Wine):"
 echo
-(cd "$WINE_BUILD_DIR" && ../../tests/run_under_wine.sh "$WINE_LOADER" standin_runner.exe demo randomizer_full.asi)
+(cd "$WINE_BUILD_DIR" && ../../tests/release/run_under_wine.sh "$WINE_LOADER" standin_runner.exe demo randomizer_full.asi)

@@ -12,7 +12,6 @@
 #include <random>
 #include <string>
 
-#include "bench/steady_state.h"
 #include "config/configuration.h"
 #include "config/ini_reader.h"
 #include "randomizer/ammo.h"
@@ -20,7 +19,8 @@
 #include "randomizer/eligibility.h"
 #include "randomizer/random_source.h"
 #include "randomizer/weapons.h"
-#include "sim/script_host.h"
+#include "sim/host/script_host.h"
+#include "tests/support/steady_state.h"
 #include "variants/variant_profile.h"
 
 namespace {

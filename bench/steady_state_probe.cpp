@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench/steady_state.h"
 #include "randomizer/census.h"
+#include "tests/support/steady_state.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,9 +1,12 @@
-# The Linux build: the plug-in's code bound to the game simulator, its tests
-# and the demo.
+# The Linux build: the plug-in's code bound to the game simulator, its tests,
+# the demo and the benchmarks.
 find_package(Threads REQUIRED)
 
-add_library(sim STATIC ${SIM_SOURCES} sim/script_fiber.cpp)
-target_link_libraries(sim PUBLIC Threads::Threads)
+# The simulator: the game alone, and what plays it, which the plug-in's host
+# functions reach.
+add_library(sim_game STATIC ${SIM_GAME_SOURCES})
+add_library(sim STATIC ${SIM_PLAY_SOURCES} sim/host/script_fiber.cpp)
+target_link_libraries(sim PUBLIC sim_game Threads::Threads)
 
 # The platform seam on Linux: the simulator provides the host's functions.
 add_library(platform INTERFACE)
@@ -18,21 +21,28 @@ foreach(deliverable ${DELIVERABLES})
   add_library(variant_${VARIANT_${deliverable}} OBJECT ${VARIANT_SOURCES_${deliverable}})
 endforeach()
 
-# A steady-state crowd: measured by the benchmarks, counted by the allocation test.
-add_library(steady_state STATIC bench/steady_state.cpp)
-target_link_libraries(steady_state PUBLIC randomizer_core)
+# A fresh load of the plug-in, for every program that links it in: the
+# tests, the fuzz targets, the benchmarks and the demo.
+add_library(module_state STATIC host/module_state.cpp)
+target_link_libraries(module_state PUBLIC randomizer_core)
+
+# The second INI reader the plug-in's is held against, by the tests and the
+# configuration fuzzer.
+add_library(reference_ini STATIC tests/support/reference_ini.cpp)
 
 # The fuzzing build is the core, the simulator and the fuzz targets alone.
 if(RANDOMIZER_FUZZ)
-  add_subdirectory(tests)
+  add_subdirectory(tests/fuzz)
   return()
 endif()
 
-add_executable(randomizer_demo sim/demo.cpp)
-target_link_libraries(randomizer_demo PRIVATE randomizer_core variant_full)
+add_executable(randomizer_demo sim/demo/demo.cpp)
+target_link_libraries(randomizer_demo PRIVATE module_state variant_full)
 
-find_package(GTest REQUIRED)
-include(GoogleTest)
+# A steady-state crowd: measured by the benchmarks, counted by the allocation test.
+add_library(steady_state STATIC tests/support/steady_state.cpp)
+target_link_libraries(steady_state PUBLIC module_state)
+
 add_subdirectory(tests)
 
 # Benchmarks: optimised builds only, they mean nothing under the sanitizers.

@@ -20,7 +20,7 @@ enable_language(RC)
 
 # The commit a build is made from and its date (UTC) go into each DLL's
 # version text and the release's dates. A build of a copy of the tree
-# without git is given both (tests/check_reproducible.sh).
+# without git is given both (tests/release/check_reproducible.sh).
 if(NOT DEFINED RANDOMIZER_COMMIT)
   execute_process(COMMAND git rev-parse --short HEAD
                   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -69,14 +69,14 @@ endforeach()
 # exports the host's functions under their real names, and its own C++
 # interface for the programs that drive it: the demo runner, and the
 # end-to-end checks of each deliverable. Run under Wine.
-add_library(ScriptHookRDR2 SHARED ${SIM_SOURCES} sim/plugin_win32.cpp sim/script_fiber_win32.cpp
-                                  sim/ScriptHookRDR2_standin.def)
+add_library(ScriptHookRDR2 SHARED ${SIM_SOURCES} sim/host/plugin_win32.cpp sim/host/script_fiber_win32.cpp
+                                  sim/host/ScriptHookRDR2_standin.def)
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 # Its own symbols only: the static run time stays private to each module.
 target_link_options(ScriptHookRDR2 PRIVATE -static -Wl,--export-all-symbols
   -Wl,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a:libmingwex.a:libmingw32.a)
 
-add_executable(standin_runner sim/standin_runner_win32.cpp)
+add_executable(standin_runner sim/demo/standin_runner_win32.cpp)
 target_link_libraries(standin_runner PRIVATE ScriptHookRDR2)
 target_link_options(standin_runner PRIVATE -static)
 
@@ -84,11 +84,11 @@ target_link_options(standin_runner PRIVATE -static)
 # the .asi files of its folder) and the game's (a program that imports
 # dinput8 as RDR2.exe does), each in a folder of its own so that no other
 # program of the build loads them.
-add_library(dinput8_standin SHARED sim/asi_loader_win32.cpp sim/dinput8_standin.def)
+add_library(dinput8_standin SHARED sim/game_folder/asi_loader_win32.cpp sim/game_folder/dinput8_standin.def)
 set_target_properties(dinput8_standin PROPERTIES PREFIX "" OUTPUT_NAME dinput8
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/asi_loader)
 target_link_options(dinput8_standin PRIVATE -static)
-add_executable(game_standin sim/game_standin_win32.cpp)
+add_executable(game_standin sim/game_folder/game_standin_win32.cpp)
 set_target_properties(game_standin PROPERTIES OUTPUT_NAME RDR2
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/game_standin)
 target_link_libraries(game_standin PRIVATE ScriptHookRDR2 dinput8 dxguid)
@@ -96,4 +96,4 @@ target_link_options(game_standin PRIVATE -static)
 
 include(cmake/release.cmake)
 
-add_subdirectory(tests)
+add_subdirectory(tests/release)

@@ -11,7 +11,7 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
-#include "tests/reference_ini.h"
+#include "tests/support/reference_ini.h"
 
 namespace {
 

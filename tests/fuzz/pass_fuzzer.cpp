@@ -17,10 +17,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/module_state.h"
 #include "randomizer/census.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
-#include "sim/script_host.h"
+#include "sim/host/script_host.h"
 
 namespace {
 
@@ -68,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   current.reset();
   current.emplace();
   sim::Game& game = host().game();
-  PedRegistry.clear();
-  nextRecordAsked = INT32_MIN;
+  resetModuleState();
 
   std::vector<int32_t> handles;
   const int peds = input.ConsumeIntegralInRange(0, 24);

@@ -1,0 +1,135 @@
+#include "sim/game/game.h"
+
+#include <cstdio>
+
+#include "sim/game/game_call.h"
+
+namespace sim {
+
+namespace {
+
+thread_local bool handlingCall = false;
+
+struct HandlingCall {
+  HandlingCall() { handlingCall = true; }
+  ~HandlingCall() { handlingCall = false; }
+};
+
+bool isAddress(const NativeInfo& native, size_t position) {
+  return native.address != Address::None && native.addressArg == position;
+}
+
+}  // namespace
+
+bool insideGameCall() {
+  return handlingCall;
+}
+
+void Game::clearTrace() {
+  trace_.clear();
+  std::erase_if(notes_, [](const GameNote& note) { return note.kind != NoteKind::UnknownName; });
+  for (GameNote& note : notes_) {
+    note.call = SIZE_MAX;
+  }
+}
+
+std::vector<GameNote> Game::unknownNames() const {
+  std::vector<GameNote> unknown;
+  for (const GameNote& note : notes_) {
+    if (note.kind == NoteKind::UnknownName) {
+      unknown.push_back(note);
+    }
+  }
+  return unknown;
+}
+
+void Game::nativeInit(uint64_t hash) {
+  if (callOpen_) {
+    fail("nativeInit(" + nativeName(hash) + ") inside the open call " + describe(pending_));
+  }
+  pending_.hash = hash;
+  pending_.args.clear();
+  callOpen_ = true;
+}
+
+void Game::nativePush64(uint64_t value) {
+  if (!callOpen_) {
+    fail("nativePush64 outside a call");
+  }
+  pending_.args.push_back(value);
+}
+
+uint64_t* Game::nativeCall() {
+  const HandlingCall handling;
+  if (!callOpen_) {
+    fail("nativeCall without nativeInit");
+  }
+  callOpen_ = false;
+  ++callCount_;
+  const std::string fault = checkForm(pending_);
+  std::string_view text;
+  if (fault.empty() && takesText(pending_.hash)) {
+    text = reinterpret_cast<const char*>(pending_.args[0]);
+  }
+  if (recordTrace_ || !fault.empty()) {
+    trace_.push_back(pending_);
+    trace_.back().text = text;
+  }
+  if (!fault.empty()) {
+    reject(fault);
+  }
+  GameCall call(*this, pending_, text);
+  result_ = findNative(pending_.hash)->rule(call);
+  if (watcher_) {
+    watcher_(pending_, result_);
+  }
+  return &result_;
+}
+
+std::string Game::checkForm(const NativeCall& call) const {
+  const NativeInfo* native = findNative(call.hash);
+  if (native == nullptr) {
+    return "unknown native " + describe(call);
+  }
+  if (native->argc != call.args.size()) {
+    return "wrong argument count for " + describe(call);
+  }
+  for (size_t i = 0; i < call.args.size(); ++i) {
+    if (!isAddress(*native, i) && call.args[i] > 0xffffffffu) {
+      return "argument " + std::to_string(i + 1) + " not zero-extended in " + describe(call);
+    }
+  }
+  return {};
+}
+
+// Not the plug-in's fault: kept only while the trace is, whose positions it
+// names, so that long runs do not grow.
+void Game::note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon) {
+  if (recordTrace_) {
+    notes_.push_back({kind, trace_.size() - 1, pending_.hash, hash, std::string(name), weapon});
+  }
+}
+
+// A fault of the plug-in's: always kept.
+void Game::noteUnknown(uint32_t hash) {
+  if (!recordTrace_) {
+    notes_.push_back({NoteKind::UnknownName, SIZE_MAX, pending_.hash, hash, {}});
+    return;
+  }
+  const size_t call = trace_.size() - 1;
+  notes_.push_back(
+      {NoteKind::UnknownName, call, pending_.hash, hash, hashedName(trace_, call, hash)});
+}
+
+void Game::reject(const std::string& what) {
+  fail(what);
+  throw BadNativeCall(what);
+}
+
+void Game::fail(const std::string& what) {
+  if (failure_.empty()) {
+    failure_ = what;
+  }
+}
+
+}  // namespace sim

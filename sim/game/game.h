@@ -1,0 +1,98 @@
+// The game's side of the native call protocol: it takes the calls the
+// plug-in makes through the host, checks their form, keeps a trace of them,
+// and answers and applies each by its rule (sim/game/natives.h, sim/game/rules.h).
+//
+// A native the game does not have, one called with the wrong number of
+// arguments or with a 32-bit argument that is not zero-extended (a crash in
+// the real game), is recorded, marks the run as failed and raises
+// BadNativeCall into the script. A weapon or ammunition name the game does
+// not have is no fault: the game answers no and does nothing, as the real
+// one does, and the simulator notes it (notes(), unknownNames()). So it does
+// with a weapon's hash where a native takes an ammunition type, or the other
+// way round, and with an ammunition type set for a weapon that does not
+// fire it.
+//
+// Called on the script's thread while the host waits, and read by the host
+// between ticks; the host's turn-taking orders the two.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/game/natives.h"
+#include "sim/game/trace.h"
+#include "sim/game/world.h"
+
+namespace sim {
+
+// True while the game handles a native call on this thread: lets a test
+// tell the plug-in's own allocations from the game's.
+bool insideGameCall();
+
+struct BadNativeCall : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+class Game {
+ public:
+  // The three steps of the protocol, in the order the host receives them.
+  void nativeInit(uint64_t hash);
+  void nativePush64(uint64_t value);
+  uint64_t* nativeCall();
+
+  World& world() { return world_; }
+  const World& world() const { return world_; }
+
+  const std::vector<NativeCall>& trace() const { return trace_; }
+  // Drops the trace, and the notes that only explain it: unknown names stay,
+  // without a position.
+  void clearTrace();
+  // Off in benchmarks, so that only the plug-in's own work is measured.
+  void setTraceRecording(bool on) { recordTrace_ = on; }
+  uint64_t callCount() const { return callCount_; }
+  // Called with each well-formed call and the game's answer, after the rule
+  // has applied it: lets a long session follow what the plug-in asks
+  // without recording the trace.
+  using CallWatcher = std::function<void(const NativeCall& call, uint64_t answer)>;
+  void setCallWatcher(CallWatcher watcher) { watcher_ = std::move(watcher); }
+
+  // Every call the game did not do as asked, in order, at its position in
+  // the trace. Only unknown names are kept while the trace is off.
+  const std::vector<GameNote>& notes() const { return notes_; }
+  // The notes of hashes the game has nothing for: faults of the plug-in's.
+  std::vector<GameNote> unknownNames() const;
+
+  // Messages shown to the player, oldest first.
+  const std::vector<std::string>& screenMessages() const { return world_.screen().messages; }
+
+  // The first protocol fault of the run, or empty.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  // Empty when the call is well formed, else what is wrong with it.
+  std::string checkForm(const NativeCall& call) const;
+  [[noreturn]] void reject(const std::string& what);
+  void fail(const std::string& what);
+
+  // The rules note through the call they are given.
+  friend class GameCall;
+  void note(NoteKind kind, uint32_t hash, std::string_view name, std::string_view weapon);
+  void noteUnknown(uint32_t hash);
+
+  NativeCall pending_;
+  bool callOpen_ = false;
+  uint64_t result_ = 0;
+  bool recordTrace_ = true;
+  uint64_t callCount_ = 0;
+  std::vector<NativeCall> trace_;
+  std::vector<GameNote> notes_;
+  CallWatcher watcher_;
+  World world_;
+  std::string failure_;
+};
+
+}  // namespace sim

@@ -1,0 +1,40 @@
+// The census: the player's ped, the peds near it, and whether the entity
+// behind a handle still exists.
+#include <algorithm>
+
+#include "sim/game/game_call.h"
+#include "sim/game/rules.h"
+
+namespace sim::rules {
+
+uint64_t playerPedId(GameCall& call) {
+  return static_cast<uint32_t>(call.world().playerPed());
+}
+
+// The game fills a script array: 8-byte slots, the first holding how many
+// entries fit; it writes at most that many and reports all it found.
+uint64_t getPedNearbyPeds(GameCall& call) {
+  const World& world = call.world();
+  auto* slots = static_cast<int32_t*>(call.address(1));
+  const int64_t capacity = std::max(slots[0], 0);
+  const auto& nearby = world.nearby();
+  const size_t written =
+      static_cast<size_t>(std::min<int64_t>(capacity, static_cast<int64_t>(nearby.size())));
+  for (size_t i = 0; i < written; ++i) {
+    slots[2 + 2 * i] = nearby[i];
+    slots[3 + 2 * i] = nearby[i] < 0 ? -1 : 0;
+  }
+  return static_cast<uint32_t>(
+      world.forced().censusCount.value_or(static_cast<int32_t>(nearby.size())));
+}
+
+// Answers by the handle's slot and reuse counter (sim/game/handle_pool.h): no
+// once the entity is gone, and no for the old value once its slot is taken
+// again, until the counter comes round. The game's scripts ask it before
+// trusting any handle they kept, at 147,203 call sites.
+uint64_t doesEntityExist(GameCall& call) {
+  const World& world = call.world();
+  return world.forced().everyEntityExists || world.entityExists(call.number(0)) ? 1 : 0;
+}
+
+}  // namespace sim::rules

@@ -1,0 +1,98 @@
+#include "sim/play/scene_report.h"
+
+#include <cstdio>
+
+namespace sim {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    text += (text.empty() ? "" : ", ") + name;
+  }
+  return text.empty() ? "-" : text;
+}
+
+std::string shortened(const std::string& name, const char* prefix) {
+  return name.rfind(prefix, 0) == 0 ? name.substr(std::string(prefix).size()) : name;
+}
+
+const char* note(const Ped& ped) {
+  if (ped.isPlayer) {
+    return "a player: passed over";
+  }
+  if (!ped.wasRearmed()) {
+    return ped.wasReinforced() ? "reinforced, recorded" : "recorded, not rearmed";
+  }
+  return ped.wasReinforced() ? "reinforced, rearmed" : "rearmed";
+}
+
+// Health before and after the session, and the cap after it.
+std::string health(const Ped& before, const Ped& after) {
+  return std::to_string(before.health) + " -> " + std::to_string(after.health) + " (" +
+         std::to_string(after.maxHealth) + ")";
+}
+
+std::string armour(const Ped& ped) {
+  if (ped.record.armour == 0) {
+    return "-";
+  }
+  std::string text = "+";
+  text += std::to_string(ped.record.armour);
+  return text;
+}
+
+// What the ped fires with its main weapon and how many rounds of it the
+// pouch holds (for a thrown weapon, how many it holds), and the type the
+// plug-in asked for where the game did not take it.
+std::string firedAmmo(const Ped& ped) {
+  if (!ped.wasRearmed()) {
+    return "-";
+  }
+  const std::string& weapon = ped.record.mainWeapon;
+  if (auto thrown = ped.record.thrownInHand.find(weapon); thrown != ped.record.thrownInHand.end()) {
+    return std::to_string(thrown->second) + " to throw";
+  }
+  const std::string fired(ped.firedAmmo(weapon));
+  std::string text = fired.empty() ? "-" : shortened(fired, "AMMO_");
+  if (!fired.empty()) {
+    auto rounds = ped.record.pouch.find(fired);
+    text += " x" + std::to_string(rounds == ped.record.pouch.end() ? 0 : rounds->second);
+  }
+  if (!ped.record.ammoTypeAsked.empty() && ped.record.ammoTypeAsked != fired) {
+    text += " (asked " + shortened(ped.record.ammoTypeAsked, "AMMO_") + ")";
+  }
+  return text;
+}
+
+std::string orDash(const std::string& text) {
+  return text.empty() ? "-" : text;
+}
+
+}  // namespace
+
+std::string describePeds(const World& world, const std::vector<SceneEntry>& scene) {
+  std::string table;
+  char line[512];
+  const char* format = "%-28s %-40s %-17s %-7s %-22s %-36s %-34s %s\n";
+  std::snprintf(line, sizeof line, format, "ped", "carried before", "health (cap)", "armour",
+                "main weapon", "off hand", "fires with it, rounds", "");
+  table += line;
+  for (const SceneEntry& entry : scene) {
+    const Ped& ped = world.peds().at(entry.ped.handle);
+    std::vector<std::string> before;
+    for (const std::string& weapon : entry.ped.carried) {
+      before.push_back(shortened(weapon, "WEAPON_"));
+    }
+    std::snprintf(line, sizeof line, format, ped.label.c_str(), joined(before).c_str(),
+                  health(entry.ped, ped).c_str(), armour(ped).c_str(),
+                  orDash(shortened(ped.record.mainWeapon, "WEAPON_")).c_str(),
+                  orDash(shortened(ped.record.offHandWeapon, "WEAPON_")).c_str(),
+                  firedAmmo(ped).c_str(), note(ped));
+    table += line;
+  }
+  return table;
+}
+
+}  // namespace sim

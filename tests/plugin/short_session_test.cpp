@@ -1,0 +1,48 @@
+// A short session in which handles come round many times: with a pool of
+// 200 slots a handle comes back after some 20,000 takings instead of
+// 184,000. Whatever the order in which the game takes free slots again, a
+// registry that forgets the gone leaves no armed newcomer with his own
+// weapons; one that never forgets does, so the test cannot pass for the
+// wrong reason.
+#include <gtest/gtest.h>
+
+#include "host/module_state.h"
+#include "randomizer/rearm_pass.h"
+#include "randomizer/registry.h"
+#include "sim/play/long_session.h"
+#include "tests/support/plugin_fixture.h"
+
+namespace {
+
+class ShortSessionTest : public PluginTest {
+ protected:
+  sim::SessionFigures play(sim::SlotReuse reuse, bool forgets) {
+    resetModuleState();
+    return sim::playLongSession(host, sim::smallPoolSession(reuse, forgets), [] {
+      rearmNearbyPeds();
+      forgetGonePeds();
+    });
+  }
+};
+
+TEST_F(ShortSessionTest, EveryArmedNewcomerIsRearmedOnlyWhenTheRegistryForgets) {
+  for (const sim::SlotReuse reuse :
+       {sim::SlotReuse::FirstInFirstOut, sim::SlotReuse::LastInFirstOut}) {
+    const sim::SessionFigures mended = play(reuse, true);
+    ASSERT_EQ(mended.failure, "");
+    const sim::SessionStretch total = mended.total();
+    EXPECT_GT(total.armedHumans, 1000u);
+    EXPECT_EQ(total.skipped, 0u) << describeStretches(mended);
+    EXPECT_EQ(total.rearmed, total.armedHumans);
+    EXPECT_FALSE(mended.boundBroken) << describeStretches(mended);
+    EXPECT_EQ(total.registryEnd, PedRegistry.size()) << "the session follows the registry";
+    EXPECT_LE(total.registryMax, 40u);
+
+    const sim::SessionFigures asBefore = play(reuse, false);
+    ASSERT_EQ(asBefore.failure, "");
+    EXPECT_GT(asBefore.total().skipped, 0u) << describeStretches(asBefore);
+    EXPECT_EQ(asBefore.total().registryEnd, PedRegistry.size());
+  }
+}
+
+}  // namespace

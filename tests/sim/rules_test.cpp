@@ -1,0 +1,262 @@
+// The simulator stands in for the game in every other test, so its rules are
+// tested against the game's own behaviour first: the census, the class
+// tests, names the game does not have, groups, health, ammunition and the
+// objective line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/native.h"
+#include "sim/game/game.h"
+#include "sim/game/name_hash.h"
+#include "sim/host/script_host.h"
+#include "tests/support/trace.h"
+
+namespace {
+
+TEST(Rules, TheCensusFillsEightByteSlotsUpToTheAnnouncedRoom) {
+  sim::ScriptHost host;
+  sim::World& world = host.game().world();
+  world.setNearby({7, -2, 9});
+  int32_t buffer[10] = {3, 77, 77, 77, 77, 77, 77, 77, 77, 77};
+  buffer[0] = 2;  // room for two entries
+  const uint32_t count = queryNative(sim::nativeHash("PED::GET_PED_NEARBY_PEDS"), int32_t{1},
+                                     static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1});
+  EXPECT_EQ(count, 3u) << "the game reports all it found";
+  EXPECT_EQ(std::vector<int32_t>(buffer, buffer + 8),
+            (std::vector<int32_t>{2, 77, 7, 0, -2, -1, 77, 77}));
+  world.forced().censusCount = -4;
+  EXPECT_EQ(
+      static_cast<int32_t>(queryNative(sim::nativeHash("PED::GET_PED_NEARBY_PEDS"), int32_t{1},
+                                       static_cast<const void*>(buffer), int32_t{-1}, int32_t{-1})),
+      -4);
+}
+
+TEST(Rules, ClassTestsAnswerFromTheWeaponsGroup) {
+  sim::ScriptHost host;
+  const struct {
+    const char* weapon;
+    std::vector<uint64_t> acceptedBy;
+  } cases[] = {
+      {"WEAPON_REVOLVER_LEMAT",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER")}},
+      {"WEAPON_PISTOL_MAUSER",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_PISTOL")}},
+      {"WEAPON_REPEATER_WINCHESTER",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_REPEATER")}},
+      {"WEAPON_RIFLE_VARMINT",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_RIFLE")}},
+      // A sniper rifle is a rifle too, as the game's scripts assume.
+      {"WEAPON_SNIPERRIFLE_CARCANO",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),
+        sim::nativeHash("WEAPON::_IS_WEAPON_SNIPER")}},
+      {"WEAPON_SHOTGUN_PUMP",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN")}},
+      {"WEAPON_BOW",
+       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"),
+        sim::nativeHash("WEAPON::IS_WEAPON_BOW")}},  // bows count as guns
+      {"WEAPON_MELEE_MACHETE", {sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON")}},
+      {"WEAPON_MELEE_HATCHET", {}},  // a thrown hatchet
+      {"WEAPON_THROWN_MOLOTOV", {}},
+      {"WEAPON_LASSO", {}},
+      {"WEAPON_KIT_CAMERA", {}},
+      {"WEAPON_POISON", {}},
+      {"WEAPON_REPEATER_LANCASTER", {}},  // no weapon of the game
+  };
+  // Every test named above is one the table's filter finds, and so is asked.
+  for (const auto& c : cases) {
+    for (uint64_t test : c.acceptedBy) {
+      EXPECT_TRUE(sim::isClassTest(*sim::findNative(test))) << sim::nativeName(test);
+    }
+  }
+  for (const auto& c : cases) {
+    for (const sim::NativeInfo& native : sim::kNativeTable) {
+      if (!sim::isClassTest(native)) {
+        continue;
+      }
+      const uint64_t test = native.hash;
+      const bool accepted =
+          std::find(c.acceptedBy.begin(), c.acceptedBy.end(), test) != c.acceptedBy.end();
+      EXPECT_EQ(queryNative(test, sim::gameNameHash(c.weapon)), accepted ? 1u : 0u)
+          << c.weapon << " " << sim::nativeName(test);
+    }
+  }
+}
+
+TEST(Rules, ANameTheGameDoesNotHaveChangesNothingAndIsNoted) {
+  sim::ScriptHost host;
+  sim::Game& game = host.game();
+  game.world().addPed({.handle = 5, .carried = {"WEAPON_LASSO"}});
+  const uint32_t lancaster = hashKey("WEAPON_REPEATER_LANCASTER");
+  const uint32_t bogusAmmo = sim::gameNameHash("AMMO_REPEATER_LANCASTER");
+  callNative(sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"), int32_t{5}, lancaster, 2, 1, 0, 0, 1,
+             0.5f, 1.0f, uint32_t{kAddReasonDebug}, 1, 0.1f, 0);
+  callNative(sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), int32_t{5}, lancaster, 1, 0, 1, 1);
+  callNative(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), int32_t{5}, bogusAmmo, 100);
+  callNative(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), int32_t{5}, uint32_t{0},
+             100);  // no type: no note
+
+  EXPECT_EQ(game.failure(), "") << "the real game does not crash on it";
+  const sim::Ped& ped = *game.world().findPed(5);
+  EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_LASSO"});
+  EXPECT_FALSE(ped.wasRearmed());
+  EXPECT_EQ(ped.record.currentWeapon, "");
+  EXPECT_TRUE(ped.record.pouch.empty());
+
+  ASSERT_EQ(game.unknownNames().size(), 3u);
+  const sim::GameNote grant = game.unknownNames()[0];
+  EXPECT_EQ(grant.call, 1u);
+  EXPECT_EQ(grant.native, sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"));
+  EXPECT_EQ(grant.name, "WEAPON_REPEATER_LANCASTER") << "found back from the hash call";
+  EXPECT_EQ(game.unknownNames()[2].name, "") << "never hashed through the game";
+  const std::string printed = sim::describeCalls(game.trace(), 0, 2, game.notes());
+  EXPECT_NE(printed.find("WEAPON::GIVE_WEAPON_TO_PED(5, 0x"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("the game has no WEAPON_REPEATER_LANCASTER"), std::string::npos)
+      << printed;
+}
+
+// The group natives as the game has them: the group a ped is in, and the
+// default group of a ped model, which knows nothing of ped handles.
+TEST(Rules, RelationshipGroupsOfPedsAndOfModels) {
+  sim::ScriptHost host;
+  sim::World& world = host.game().world();
+  world.addPed({.handle = 101, .group = "REL_GANG_DUTCHS"});
+  world.setModelDefaultGroup("A_M_M_VALTOWNFOLK_01", "REL_CIV");
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), int32_t{101}),
+            0x3d714f12u);
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), int32_t{102}), 0u)
+      << "no such ped";
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH"), int32_t{101}),
+            0u)
+      << "a ped handle is no model";
+  EXPECT_EQ(queryNative(sim::nativeHash("PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH"),
+                        sim::gameNameHash("A_M_M_VALTOWNFOLK_01")),
+            sim::gameNameHash("REL_CIV"));
+}
+
+TEST(Rules, PedNativesChangeThePedAsTheGameDoes) {
+  sim::ScriptHost host;
+  sim::Ped& ped =
+      host.game().world().addPed({.handle = 7,
+                                  .carried = {"WEAPON_REVOLVER_CATTLEMAN", "WEAPON_MELEE_KNIFE"},
+                                  .held = {{1, "WEAPON_REVOLVER_CATTLEMAN"}}});
+  callNative(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), int32_t{7}, 500);
+  callNative(sim::nativeHash("PED::ADD_ARMOUR_TO_PED"), int32_t{7}, 20);
+  EXPECT_EQ(ped.record.armour, 520u) << "armour is added";
+
+  callNative(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), int32_t{7}, 1, 1, 1, 1);
+  callNative(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), int32_t{7}, 1, 3, 1,
+             1);  // nothing there
+  EXPECT_EQ(ped.record.attachPointCalls, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(ped.record.dropped, std::vector<std::string>{"WEAPON_REVOLVER_CATTLEMAN"});
+  EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_MELEE_KNIFE"});
+  EXPECT_TRUE(ped.held.empty());
+
+  EXPECT_TRUE(ped.canCharge());
+  callNative(sim::nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES"), int32_t{7}, 50, 0);
+  EXPECT_FALSE(ped.canCharge()) << "attribute 50 is CA_CAN_CHARGE";
+}
+
+// The health never stands above the cap: a lower cap lowers it, and a health
+// above the cap is cut to it.
+TEST(Rules, TheCapAndTheHealthAreSetApart) {
+  sim::ScriptHost host;
+  sim::Ped& ped = host.game().world().addPed({.handle = 7, .health = 150, .maxHealth = 200});
+  const struct {
+    uint64_t native;
+    int32_t value;
+    int32_t health, maxHealth;
+  } steps[] = {
+      {sim::nativeHash("PED::SET_PED_MAX_HEALTH"), 500, 150, 500},
+      {sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), 400, 400, 500},
+      {sim::nativeHash("PED::SET_PED_MAX_HEALTH"), 300, 300, 300},
+      {sim::nativeHash("ENTITY::SET_ENTITY_HEALTH"), 900, 300, 300},
+  };
+  for (const auto& step : steps) {
+    if (step.native == sim::nativeHash("ENTITY::SET_ENTITY_HEALTH")) {
+      callNative(step.native, int32_t{7}, step.value, 0);
+    } else {
+      callNative(step.native, int32_t{7}, step.value);
+    }
+    EXPECT_EQ(ped.health, step.health) << sim::nativeName(step.native) << " " << step.value;
+    EXPECT_EQ(ped.maxHealth, step.maxHealth) << sim::nativeName(step.native) << " " << step.value;
+  }
+}
+
+// A weapon fires only its own ammunition types, and a hash of the wrong kind
+// does nothing; each such call is noted, with what the game did instead.
+TEST(Rules, AmmunitionCallsTakeOnlyWhatTheWeaponFires) {
+  sim::ScriptHost host;
+  const sim::Ped& ped = host.game().world().addPed({.handle = 7});
+  const uint32_t varmint = sim::gameNameHash("WEAPON_RIFLE_VARMINT");
+  const uint32_t lemat = sim::gameNameHash("WEAPON_REVOLVER_LEMAT");
+  const uint32_t rifle = sim::gameNameHash("AMMO_RIFLE");
+  const uint32_t buckshot = sim::gameNameHash("AMMO_SHOTGUN");
+  const uint32_t tranquilizer = sim::gameNameHash("AMMO_22_TRANQUILIZER");
+  EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22") << "its plain type";
+  EXPECT_EQ(ped.firedAmmo("WEAPON_THROWN_TOMAHAWK"), "") << "fires no ammunition type";
+
+  callNative(sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint, rifle);
+  EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22");
+  EXPECT_EQ(ped.record.ammoTypeAsked, "AMMO_RIFLE");
+  callNative(sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint,
+             tranquilizer);
+  EXPECT_EQ(ped.firedAmmo("WEAPON_RIFLE_VARMINT"), "AMMO_22_TRANQUILIZER");
+  callNative(sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, lemat,
+             buckshot);  // its second barrel
+  EXPECT_EQ(ped.firedAmmo("WEAPON_REVOLVER_LEMAT"), "AMMO_SHOTGUN");
+
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint,
+             rifle);
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON"), int32_t{7}, varmint,
+             tranquilizer);
+  EXPECT_EQ(ped.record.enabledWeaponAmmo, (std::set<std::pair<std::string, std::string>>{
+                                              {"WEAPON_RIFLE_VARMINT", "AMMO_22_TRANQUILIZER"}}));
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, varmint);
+  callNative(sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, buckshot);
+  callNative(sim::nativeHash("WEAPON::_DISABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, rifle);
+  EXPECT_EQ(ped.record.enabledAmmo, (std::set<std::string, std::less<>>{"AMMO_SHOTGUN"}));
+  callNative(sim::nativeHash("WEAPON::_DISABLE_AMMO_TYPE_FOR_PED"), int32_t{7}, buckshot);
+  EXPECT_TRUE(ped.record.enabledAmmo.empty());
+  callNative(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), int32_t{7}, lemat, 100);
+  EXPECT_TRUE(ped.record.pouch.empty()) << "a weapon is no ammunition type";
+  EXPECT_EQ(queryNative(sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"), rifle), 0u);
+
+  const auto& notes = host.game().notes();
+  const std::vector<std::pair<sim::NoteKind, uint64_t>> expected = {
+      {sim::NoteKind::NotFired, sim::nativeHash("WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON")},
+      {sim::NoteKind::NotFired, sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON")},
+      {sim::NoteKind::WeaponForAmmo, sim::nativeHash("WEAPON::_ENABLE_AMMO_TYPE_FOR_PED")},
+      {sim::NoteKind::WeaponForAmmo, sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE")},
+      {sim::NoteKind::AmmoForWeapon, sim::nativeHash("WEAPON::IS_WEAPON_RIFLE")},
+  };
+  ASSERT_EQ(notes.size(), expected.size());
+  for (size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(notes[i].kind, expected[i].first) << i;
+    EXPECT_EQ(notes[i].native, expected[i].second) << i;
+  }
+  EXPECT_TRUE(host.game().unknownNames().empty()) << "every name is one the game has";
+  const std::string printed =
+      sim::describeCalls(host.game().trace(), 0, host.game().trace().size(), notes);
+  for (const char* line :
+       {"^ WEAPON_RIFLE_VARMINT does not fire AMMO_RIFLE: the game does nothing",
+        "^ WEAPON_RIFLE_VARMINT is a weapon, and WEAPON::_ENABLE_AMMO_TYPE_FOR_PED takes an "
+        "ammunition type: the game does nothing",
+        "^ AMMO_RIFLE is an ammunition type, and WEAPON::IS_WEAPON_RIFLE takes a weapon"}) {
+    EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+  }
+}
+
+TEST(Rules, TheObjectiveLineShowsEachSetTextOnce) {
+  sim::ScriptHost host;
+  const char text[] = "hello";
+  callNative(sim::nativeHash("UILOG::_UILOG_SET_CACHED_OBJECTIVE"), static_cast<const void*>(text));
+  callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_CLEAR_HAS_DISPLAYED_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE"));
+  callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
+  EXPECT_EQ(host.game().screenMessages(), std::vector<std::string>{"hello"});
+}
+
+}  // namespace
