@@ -40,7 +40,9 @@ inline constexpr size_t kRecordsAskedPerPass = 8;
 
 // Asks the game whether the ped of each of the next min(8, R) records still
 // exists (R records) and erases at once each record whose ped is gone. Every
-// record is asked about again within ceil(R / 8) passes. Asking changes
-// nothing in the game, so it runs on every pass, switched on or off; with no
-// record it calls nothing.
+// record is asked about again within ceil(R / 8) passes, the pass after the
+// last question counting as the first and R being the records held then and
+// every record added since: the walk meets each at most once before it comes
+// round. Asking changes nothing in the game, so it runs on every pass,
+// switched on or off; with no record it calls nothing.
 void forgetGonePeds();

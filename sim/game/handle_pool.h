@@ -4,7 +4,9 @@
 // A handle is (slot << 8) | counter. The counter is 7 bits, 1 to 127: it
 // goes up each time its slot is taken again and wraps after 127, so the
 // same value comes back, as another entity, once its slot has been taken
-// 127 more times. The game answers whether an old handle still names its
+// 127 more times: after at most slots × 127 takings of the pool, first in,
+// first out (1450 × 127 = 184,150 for the game's), fewer while slots are in
+// use. The game answers whether an old handle still names its
 // entity by the counter: the slot must be in use and hold the same one.
 // Sources: the engine's pool layout (github scripthookvdotnet/
 // scripthookvdotnet, source/core/Structs/FwBasePool.cs: counter flags & 0x7F,

@@ -60,6 +60,14 @@ bool wouldBeRearmed(const Ped& ped) {
   return ped.human && !ped.isPlayer && !ped.carried.empty();
 }
 
+// A recorded ped the game deleted: the pass it went, the records the
+// registry held then, and how many records had been added by then.
+struct Gone {
+  uint64_t pass;
+  size_t records;
+  uint64_t added;
+};
+
 class Session {
  public:
   Session(ScriptHost& host, const SessionModel& model, const PluginPass& pass)
@@ -115,7 +123,7 @@ class Session {
   void deletePed(int32_t handle) {
     world_.deletePed(handle);
     if (model_.registryForgets && registry_.contains(handle)) {
-      goneAt_[handle] = {passes_, 0};
+      goneAt_[handle] = {passes_, registry_.size(), recordsAdded_};
     }
   }
 
@@ -229,17 +237,45 @@ class Session {
       const auto room = static_cast<size_t>(
           std::max(*static_cast<int32_t*>(reinterpret_cast<void*>(call.args[1])), 0));
       const auto& listed = world_.nearby();
-      registry_.insert(listed.begin(),
-                       listed.begin() + static_cast<std::ptrdiff_t>(std::min(room, listed.size())));
-    } else if (call.hash == nativeHash("ENTITY::DOES_ENTITY_EXIST")) {
-      if (questionsThisPass_++ == 0) {
-        recordsBeforeQuestions_ = registry_.size();
+      for (size_t i = 0; i < std::min(room, listed.size()); ++i) {
+        recordsAdded_ += registry_.insert(listed[i]).second ? 1 : 0;
       }
+    } else if (call.hash == nativeHash("ENTITY::DOES_ENTITY_EXIST")) {
+      ++questionsThisPass_;
       if (static_cast<uint32_t>(answer) == 0) {
-        registry_.erase(static_cast<int32_t>(call.args[0]));
-        goneAt_.erase(static_cast<int32_t>(call.args[0]));
+        const auto handle = static_cast<int32_t>(call.args[0]);
+        registry_.erase(handle);
+        auto gone = goneAt_.find(handle);
+        if (gone != goneAt_.end()) {
+          forgotten(gone->second);
+          goneAt_.erase(gone);
+        }
       }
     }
+  }
+
+  // The plug-in's promise: min(k, R) records asked a pass, each in turn,
+  // so that a gone ped's record is asked about, and forgotten, by the end of
+  // pass ceil(R / k) after the ped went, the pass it went counting as the
+  // first. R is the records held when it went and every record added since:
+  // the walk meets each of them at most once before it comes to this one.
+  uint64_t window(const Gone& gone) const {
+    const uint64_t records = gone.records + (recordsAdded_ - gone.added);
+    const uint64_t k = std::max<uint64_t>(model_.recordsAskedPerPass, 1);
+    return std::max<uint64_t>((records + k - 1) / k, 1);
+  }
+  uint64_t passesSince(const Gone& gone) const { return passes_ - gone.pass + 1; }
+
+  // A gone ped's record is asked about in this pass.
+  void forgotten(const Gone& gone) {
+    const uint64_t limit = window(gone);
+    const uint64_t pass = passesSince(gone);
+    SessionStretch& current = stretch();
+    if (pass > current.latestForgetting) {
+      current.latestForgetting = pass;
+      current.limitAtLatest = limit;
+    }
+    figures_.boundBroken = figures_.boundBroken || pass > limit;
   }
 
   void count() {
@@ -249,19 +285,10 @@ class Session {
     current.questions += questionsThisPass_;
     current.registryEnd = registry_.size();
     current.registryMax = std::max(current.registryMax, registry_.size());
-    // A gone ped's record is asked about, and forgotten, within ceil(R / k)
-    // passes: R the most records there were since it went, k the questions
-    // a pass.
-    const uint64_t asked = std::max<uint64_t>(questionsThisPass_, 1);
-    for (auto& [handle, gone] : goneAt_) {
-      gone.mostRecords = std::max(gone.mostRecords, recordsBeforeQuestions_);
-      const uint64_t stay = passes_ - gone.pass + 1;
-      const uint64_t window = (gone.mostRecords + asked - 1) / asked;
-      if (stay > current.longestGoneStay) {
-        current.longestGoneStay = stay;
-        current.windowAtLongest = window;
-      }
-      figures_.boundBroken = figures_.boundBroken || stay > window;
+    // A record still held at the end of the last pass of its window was not
+    // asked about in time.
+    for (const auto& [handle, gone] : goneAt_) {
+      figures_.boundBroken = figures_.boundBroken || passesSince(gone) >= window(gone);
     }
   }
 
@@ -272,20 +299,14 @@ class Session {
   SessionRandom random_;
   SessionFigures figures_;
   uint64_t passes_ = 0;
+  uint64_t recordsAdded_ = 0;
   uint64_t questionsThisPass_ = 0;
-  size_t recordsBeforeQuestions_ = 0;
   std::vector<int32_t> near_;
   std::vector<int32_t> away_;
   std::vector<int32_t> others_;
   std::vector<int32_t> deleting_;  // this pass's, reused
   std::vector<uint8_t> creating_;
   std::set<int32_t> registry_;
-  // Recorded peds deleted, by handle: the pass they went, and the most
-  // records there were since.
-  struct Gone {
-    uint64_t pass;
-    size_t mostRecords;
-  };
   std::unordered_map<int32_t, Gone> goneAt_;
 };
 
@@ -302,9 +323,9 @@ SessionStretch SessionFigures::total() const {
     sum.registryEnd = part.registryEnd;
     sum.registryMax = std::max(sum.registryMax, part.registryMax);
     sum.questions += part.questions;
-    if (part.longestGoneStay > sum.longestGoneStay) {
-      sum.longestGoneStay = part.longestGoneStay;
-      sum.windowAtLongest = part.windowAtLongest;
+    if (part.latestForgetting > sum.latestForgetting) {
+      sum.latestForgetting = part.latestForgetting;
+      sum.limitAtLatest = part.limitAtLatest;
     }
   }
   return sum;
@@ -349,13 +370,14 @@ std::string perPass(uint64_t count, uint64_t passes) {
   return text;
 }
 
-// The most passes a gone ped's record was kept, and the ceil(R / k) it is
-// held to; "-" when the registry never forgets.
-std::string goneKept(const SessionStretch& part) {
-  if (part.windowAtLongest == 0) {
+// The latest pass after its ped went in which a gone ped's record was asked
+// about, and the ceil(R / k) it is held to then; "-" when the registry never
+// forgets.
+std::string goneAsked(const SessionStretch& part) {
+  if (part.limitAtLatest == 0) {
     return "-";
   }
-  return std::to_string(part.longestGoneStay) + " (" + std::to_string(part.windowAtLongest) + ")";
+  return std::to_string(part.latestForgetting) + " (" + std::to_string(part.limitAtLatest) + ")";
 }
 
 }  // namespace
@@ -365,7 +387,7 @@ std::string describeStretches(const SessionFigures& figures) {
   char line[256];
   const char* format = "  %-8s %12s %9s %13s %9s %9s %14s %11s %14s %18s\n";
   std::snprintf(line, sizeof line, format, "stretch", "handles out", "passes", "armed humans",
-                "rearmed", "skipped", "registry end", "max", "asked a pass", "gone kept (limit)");
+                "rearmed", "skipped", "registry end", "max", "asked a pass", "gone asked (limit)");
   table += line;
   auto row = [&](const std::string& name, const SessionStretch& part) {
     std::snprintf(line, sizeof line, format, name.c_str(), std::to_string(part.handlesOut).c_str(),
@@ -373,7 +395,7 @@ std::string describeStretches(const SessionFigures& figures) {
                   std::to_string(part.rearmed).c_str(), std::to_string(part.skipped).c_str(),
                   std::to_string(part.registryEnd).c_str(),
                   std::to_string(part.registryMax).c_str(),
-                  perPass(part.questions, part.passes).c_str(), goneKept(part).c_str());
+                  perPass(part.questions, part.passes).c_str(), goneAsked(part).c_str());
     table += line;
   };
   for (size_t i = 0; i < figures.stretches.size(); ++i) {

@@ -60,10 +60,16 @@ struct SessionModel {
   // A load or a death clears the world every so many passes (17 minutes).
   int passesBetweenLoads = 30'000;
   uint64_t seed = 1;
+  // What the plug-in promises (randomizer/registry.h): it asks about
+  // min(k, R) of its R records a pass, each in turn, so that every record
+  // is asked about within ceil(R / k) passes. The session holds it to that.
+  size_t recordsAskedPerPass = 8;
 };
 
-// A short session for tests: a pool of 200 slots, where a handle comes back
-// after some 20,000 takings instead of some 150,000, 80,000 handles in all.
+// A short session for tests, 80,000 handles in all, from a pool of 200
+// slots: a handle comes back after at most slots × 127 takings of the pool
+// (first in, first out, fewer while slots are in use), 200 × 127 = 25,400
+// instead of the game's 1450 × 127 = 184,150.
 SessionModel smallPoolSession(SlotReuse reuse, bool registryForgets);
 
 struct SessionStretch {
@@ -75,17 +81,19 @@ struct SessionStretch {
   size_t registryEnd = 0;
   size_t registryMax = 0;
   uint64_t questions = 0;  // DOES_ENTITY_EXIST calls
-  // The most passes a gone ped's record outlived its ped, and the window
-  // ceil(R / 8) it is held to at that pass.
-  uint64_t longestGoneStay = 0;
-  uint64_t windowAtLongest = 0;
+  // The latest pass, after its ped went, in which a gone ped's record was
+  // asked about (the pass it went is the first), and the limit ceil(R / k)
+  // it is held to then.
+  uint64_t latestForgetting = 0;
+  uint64_t limitAtLatest = 0;
 };
 
 struct SessionFigures {
   SessionModel model;
   std::vector<SessionStretch> stretches;
   SessionStretch total() const;
-  // A gone record outlived its window: the registry held more than it may.
+  // A gone ped's record was still held after the last pass of its window
+  // ceil(R / k): the plug-in broke its promise.
   bool boundBroken = false;
   std::string failure;  // the game's, if any
 };

@@ -1,11 +1,14 @@
 // Sessions as long as players play: a million handles handed out by a pool
 // of the game's size, in both orders in which it may take free slots again,
 // with the registry as it was (never forgetting) and as it is (forgetting
-// the gone). Prints the figures of each stretch; the README's reliability
-// table quotes them.
+// the gone), with loads that keep the pool's counters and loads that reset
+// them. Each session is repeatable, so its figures are held exactly: these
+// tables are the ones tests/README.md quotes. Prints the figures of each
+// stretch.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "host/module_state.h"
 #include "randomizer/rearm_pass.h"
@@ -14,6 +17,9 @@
 #include "tests/support/plugin_fixture.h"
 
 namespace {
+
+using sim::CountersOnLoad;
+using sim::SlotReuse;
 
 class LongSessionTest : public PluginTest {
  protected:
@@ -28,39 +34,102 @@ class LongSessionTest : public PluginTest {
   }
 };
 
-constexpr sim::SlotReuse kOrders[] = {sim::SlotReuse::FirstInFirstOut,
-                                      sim::SlotReuse::LastInFirstOut};
+// One row of a table: the session, and what it gave.
+struct Row {
+  SlotReuse reuse;
+  CountersOnLoad counters;
+  bool forgets;
+  int passesBetweenLoads;
+  uint64_t passes;  // the game's ticks it took to hand out a million handles
+  uint64_t armedHumans;
+  uint64_t skipped;
+  uint64_t skippedFirstStretch;  // of five, 200,000 handles each
+  uint64_t skippedLastStretch;
+  size_t registryMax;
+  uint64_t latestForgetting;  // 0 when the registry never forgets
+  uint64_t limitAtLatest;
+};
 
-TEST_F(LongSessionTest, AMillionHandlesLeaveNoArmedNewcomerSkipped) {
-  for (const sim::SlotReuse reuse : kOrders) {
-    sim::SessionModel model{.reuse = reuse};
-    const sim::SessionFigures mended = play(model);
-    ASSERT_EQ(mended.failure, "");
-    EXPECT_EQ(mended.total().skipped, 0u);
-    EXPECT_EQ(mended.total().rearmed, mended.total().armedHumans);
-    EXPECT_FALSE(mended.boundBroken);
-    EXPECT_GE(mended.total().handlesOut, 1'000'000u);
+std::string describe(const Row& row) {
+  return std::string(row.reuse == SlotReuse::FirstInFirstOut ? "first in, first out"
+                                                             : "last in, "
+                                                               "first out") +
+         (row.counters == CountersOnLoad::Kept ? ", counters kept" : ", counters reset") +
+         (row.forgets ? ", forgets" : ", never forgets") + ", a load every " +
+         std::to_string(row.passesBetweenLoads) + " passes";
+}
 
-    model.registryForgets = false;
-    const sim::SessionFigures asBefore = play(model);
-    EXPECT_GT(asBefore.total().skipped, 0u) << "handles came round";
-    EXPECT_GT(asBefore.stretches.back().skipped, asBefore.stretches.front().skipped)
-        << "more skipped as the registry grows";
+void expectRow(const sim::SessionFigures& figures, const Row& row) {
+  SCOPED_TRACE(describe(row));
+  ASSERT_EQ(figures.failure, "");
+  const sim::SessionStretch total = figures.total();
+  EXPECT_GE(total.handlesOut, 1'000'000u);
+  EXPECT_EQ(total.passes, row.passes);
+  EXPECT_EQ(total.armedHumans, row.armedHumans);
+  EXPECT_EQ(total.skipped, row.skipped);
+  EXPECT_EQ(total.rearmed + total.skipped, total.armedHumans);
+  EXPECT_EQ(figures.stretches.front().skipped, row.skippedFirstStretch);
+  EXPECT_EQ(figures.stretches.back().skipped, row.skippedLastStretch);
+  EXPECT_EQ(total.registryMax, row.registryMax);
+  EXPECT_NEAR(static_cast<double>(total.questions) / static_cast<double>(total.passes), 8.0, 0.005)
+      << "asked a pass";
+  EXPECT_EQ(total.latestForgetting, row.latestForgetting);
+  EXPECT_EQ(total.limitAtLatest, row.limitAtLatest);
+  EXPECT_EQ(figures.boundBroken, false) << "a gone record asked about after its limit";
+}
+
+sim::SessionModel modelOf(const Row& row) {
+  return {.reuse = row.reuse,
+          .counters = row.counters,
+          .registryForgets = row.forgets,
+          .passesBetweenLoads = row.passesBetweenLoads};
+}
+
+constexpr auto FIFO = SlotReuse::FirstInFirstOut;
+constexpr auto LIFO = SlotReuse::LastInFirstOut;
+constexpr auto Kept = CountersOnLoad::Kept;
+constexpr auto Reset = CountersOnLoad::Reset;
+
+// The long-session table, its rows with counters kept: no entity taken and
+// given back within a pass.
+TEST_F(LongSessionTest, EachRowOfTheLongSessionTable) {
+  const Row rows[] = {
+      {FIFO, Kept, true, 30'000, 321'369, 19'110, 0, 0, 0, 36, 5, 5},
+      {FIFO, Kept, false, 30'000, 321'369, 19'110, 1'362, 10, 536, 29'909, 0, 0},
+      {LIFO, Kept, true, 30'000, 321'369, 19'110, 0, 0, 0, 36, 5, 5},
+      {LIFO, Kept, false, 30'000, 321'369, 19'110, 5'543, 197, 1'841, 22'845, 0, 0},
+      // The rows with counters reset at a load are the last two of the next test.
+  };
+  for (const Row& row : rows) {
+    expectRow(play(modelOf(row)), row);
   }
 }
 
 // Whether a load rebuilds the pool is not known: if it does, every counter
-// starts again at 1 and the first handles after the load are the first of
-// the session. The registry stays within its bound either way.
-TEST_F(LongSessionTest, CountersResetOnLoad) {
-  for (const sim::SlotReuse reuse : kOrders) {
-    const sim::SessionFigures figures =
-        play({.reuse = reuse, .counters = sim::CountersOnLoad::Reset});
-    ASSERT_EQ(figures.failure, "");
-    EXPECT_FALSE(figures.boundBroken);
-    std::printf("skipped with counters reset: %llu of %llu\n\n",
-                static_cast<unsigned long long>(figures.total().skipped),
-                static_cast<unsigned long long>(figures.total().armedHumans));
+// starts again at 1, and a record still held at the load may name a
+// newcomer who takes its slot again. The closer the loads, the likelier:
+// between close loads most slots are taken once, so most records hold
+// counter 1. Prints the load-spacing table of tests/README.md.
+TEST_F(LongSessionTest, LoadsThatResetTheCountersAtEachSpacing) {
+  const Row rows[] = {
+      {FIFO, Reset, true, 300, 242'100, 19'389, 31, 6, 5, 35, 5, 5},
+      {LIFO, Reset, true, 300, 242'100, 19'389, 33, 7, 4, 33, 5, 5},
+      {FIFO, Reset, true, 1'000, 293'333, 19'456, 0, 0, 0, 36, 6, 6},
+      {LIFO, Reset, true, 1'000, 293'333, 19'456, 1, 0, 0, 36, 5, 5},
+      {FIFO, Reset, true, 3'000, 312'000, 19'382, 0, 0, 0, 34, 5, 5},
+      {LIFO, Reset, true, 3'000, 312'000, 19'382, 0, 0, 0, 34, 5, 5},
+      {FIFO, Reset, true, 30'000, 321'362, 19'109, 0, 0, 0, 36, 5, 5},
+      {LIFO, Reset, true, 30'000, 321'362, 19'109, 0, 0, 0, 36, 5, 5},
+  };
+  std::printf("| loads every | free slots reused | armed humans who came near | skipped |\n");
+  for (const Row& row : rows) {
+    const sim::SessionFigures figures = play(modelOf(row));
+    const sim::SessionStretch total = figures.total();
+    std::printf("| %d passes | %s | %llu | %llu |\n", row.passesBetweenLoads,
+                row.reuse == FIFO ? "first in, first out" : "last in, first out",
+                static_cast<unsigned long long>(total.armedHumans),
+                static_cast<unsigned long long>(total.skipped));
+    expectRow(figures, row);
   }
 }
 
@@ -71,8 +140,9 @@ TEST_F(LongSessionTest, CountersResetOnLoad) {
 // whatever the registry asks. Raises c until a newcomer is first skipped.
 TEST_F(LongSessionTest, TheChurnAtWhichALastInFirstOutNewcomerIsFirstSkipped) {
   int firstSkipping = 0;
+  sim::SessionStretch atFirst;
   for (int churn = 8; churn <= 512 && firstSkipping == 0; churn *= 2) {
-    sim::SessionModel model{.reuse = sim::SlotReuse::LastInFirstOut, .stretches = 1};
+    sim::SessionModel model{.reuse = LIFO, .stretches = 1};
     model.flashesPerPass = churn;
     model.handles = static_cast<uint64_t>(100'000) * static_cast<uint64_t>(churn + 3);
     const sim::SessionFigures figures = play(model);
@@ -83,13 +153,16 @@ TEST_F(LongSessionTest, TheChurnAtWhichALastInFirstOutNewcomerIsFirstSkipped) {
     }
     if (figures.total().skipped > 0) {
       firstSkipping = churn;
+      atFirst = figures.total();
     }
   }
   std::printf(
       "last in, first out: first newcomer skipped at %d handles taken and given back a "
       "pass on average\n",
       firstSkipping);
-  EXPECT_NE(firstSkipping, 0) << "the session can show a skipped newcomer";
+  EXPECT_EQ(firstSkipping, 64);
+  EXPECT_EQ(atFirst.skipped, 2u);
+  EXPECT_EQ(atFirst.armedHumans, 6'117u);
 }
 
 }  // namespace

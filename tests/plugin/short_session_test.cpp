@@ -1,9 +1,8 @@
 // A short session in which handles come round many times: with a pool of
-// 200 slots a handle comes back after some 20,000 takings instead of
-// 184,000. Whatever the order in which the game takes free slots again, a
-// registry that forgets the gone leaves no armed newcomer with his own
-// weapons; one that never forgets does, so the test cannot pass for the
-// wrong reason.
+// 200 slots a handle comes back after at most 200 × 127 = 25,400 takings
+// instead of the game's 1450 × 127 = 184,150. Whatever the order in which the game takes free slots
+// again, a registry that forgets the gone leaves no armed newcomer with his own weapons; one that
+// never forgets does, so the test cannot pass for the wrong reason.
 #include <gtest/gtest.h>
 
 #include "host/module_state.h"
@@ -26,6 +25,8 @@ class ShortSessionTest : public PluginTest {
 };
 
 TEST_F(ShortSessionTest, EveryArmedNewcomerIsRearmedOnlyWhenTheRegistryForgets) {
+  ASSERT_EQ(sim::SessionModel{}.recordsAskedPerPass, kRecordsAskedPerPass)
+      << "the session holds the plug-in to what it promises";
   for (const sim::SlotReuse reuse :
        {sim::SlotReuse::FirstInFirstOut, sim::SlotReuse::LastInFirstOut}) {
     const sim::SessionFigures mended = play(reuse, true);
