@@ -35,6 +35,9 @@ inline constexpr uint64_t kDoesEntityExist = 0xd42bd6eb2e0f1677;
 // Eligibility and reinforcement.
 // (Ped ped) -> BOOL
 inline constexpr uint64_t kIsPedAPlayer = 0x12534c348c6cb68b;
+// (Entity entity) -> BOOL: dead or dying. The nearby-peds list holds the
+// dead, and the game's own scripts ask this before they arm another ped.
+inline constexpr uint64_t kIsEntityDead = 0x7d5b1f88e7504bba;
 // (Ped ped) -> Hash: the relationship group the ped is in now
 inline constexpr uint64_t kGetPedRelationshipGroupHash = 0x7dbdd04862d95f04;
 // (Ped ped, int value): the cap only; the health stays where it was.

@@ -50,6 +50,12 @@ EligibilityVerdict checkEligibility(int32_t ped) {
   if (queryNative(native::kIsPedAPlayer, ped) != 0) {
     return EligibilityVerdict::Skip;
   }
+  // The census lists the dead too. A body is recorded as it lies: the game's
+  // own scripts ask this before they give another ped a weapon, and what a
+  // grant, a drop or a health of 500 does to a body is not known.
+  if (queryNative(native::kIsEntityDead, ped) != 0) {
+    return EligibilityVerdict::RecordOnly;
+  }
   if (isInGroup(ped, kGangGroup) || isInGroup(ped, kAllyGroup)) {
     reinforceAlly(ped);
   }

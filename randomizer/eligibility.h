@@ -13,9 +13,10 @@ enum class EligibilityVerdict {
   Rearm,       // rearm, then record
 };
 
-// Asks the game in a fixed order: player test; gang, then ally group
-// (reinforcing either); human test; then how many listed weapons the ped
-// carries, and the game's armed test only if none.
+// Asks the game in a fixed order: player test; dead test (a body is recorded
+// only, asked nothing more); gang, then ally group (reinforcing either);
+// human test; then how many listed weapons the ped carries, and the game's
+// armed test only if none.
 EligibilityVerdict checkEligibility(int32_t ped);
 
 // Maximum health 500, then health 500, then 500 armour added.

@@ -55,32 +55,42 @@ void printNotes(const Game& game) {
 
 }  // namespace
 
+void playDemoTicks(ScriptHost& host, ScenePlay& play,
+                   const std::function<void(int tick, bool tapped)>& afterTick) {
+  for (int tick = 1; tick <= kTicks; ++tick) {
+    const bool tapped = tick == 10 || tick == 250;
+    if (tapped) {
+      host.tapKey(kKeyF2);
+    }
+    play.tick(tick, kFrameMs);
+    afterTick(tick, tapped);
+  }
+}
+
 int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace) {
   World& world = host.game().world();
-  const std::vector<SceneEntry> scene = defaultScene();
-  populate(world, scene);
+  ScenePlay play(host);
   std::printf("Plug-in loaded: %zu script and %zu keyboard handler registered.\n\n",
               host.scriptCount(), host.handlerCount());
 
   size_t shownMessages = 0;
-  for (int tick = 1; tick <= kTicks; ++tick) {
-    if (tick == 10 || tick == 250) {
+  playDemoTicks(host, play, [&](int tick, bool tapped) {
+    if (tapped) {
       std::printf("[tick %3d] the player presses and releases F2\n", tick);
-      host.tapKey(kKeyF2);
     }
-    updateNearby(world, scene, tick);
-    host.runTicks(1, kFrameMs);
     const auto& messages = host.game().screenMessages();
     for (; shownMessages < messages.size(); ++shownMessages) {
       std::printf("[tick %3d] on screen: %s\n", tick, messages[shownMessages].c_str());
     }
-  }
+  });
   unload();
 
   const Game& game = host.game();
   std::printf("\nAfter %d ticks (%llu game calls):\n\n%s", kTicks,
               static_cast<unsigned long long>(game.callCount()),
-              describePeds(world, scene).c_str());
+              describePeds(world, play.scene()).c_str());
+  std::printf("\nA story mission beside the plug-in, stage 2 set up at tick %d:\n\n%s",
+              play.mission().plan().secondStage, describeMission(world, play.mission()).c_str());
   printNotes(game);
   if (showTrace) {
     std::printf("\nThe game calls of the first rearming, in order:\n\n%s",

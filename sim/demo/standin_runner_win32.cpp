@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/demo/bodies.h"
 #include "sim/demo/command_line.h"
 #include "sim/demo/demo_session.h"
 #include "sim/demo/long_sessions.h"
@@ -34,6 +35,22 @@ int main(int argc, char** argv) {
         status = sessions.back().failure.empty() ? status : 1;
       }
       sim::printLongSessions(sessions);
+
+      uint64_t sceneCalls[2] = {};
+      sim::SessionFigures bodySessions[2];
+      for (const bool alive : {false, true}) {
+        {
+          sim::ScriptHost host;
+          sim::LoadedPlugin plugin(argv[2]);
+          sceneCalls[alive] = sim::sceneCallsToBodies(host, alive);
+        }
+        sim::ScriptHost host;
+        sim::LoadedPlugin plugin(argv[2]);
+        bodySessions[alive] =
+            sim::playLongSession(host, sim::bodiesSession(alive), sim::tickedPasses(host));
+        status = bodySessions[alive].failure.empty() ? status : 1;
+      }
+      sim::printBodies(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1]);
       return status;
     }
     if (command == "ping") {

@@ -78,12 +78,30 @@ uint64_t* Game::nativeCall() {
   if (!fault.empty()) {
     reject(fault);
   }
+  const NativeInfo& native = *findNative(pending_.hash);
   GameCall call(*this, pending_, text);
-  result_ = findNative(pending_.hash)->rule(call);
+  result_ = atCorpse(native, call) == OnCorpse::LeavesAsItLies ? 0 : native.rule(call);
   if (watcher_) {
     watcher_(pending_, result_);
   }
   return &result_;
+}
+
+// A call whose ped lies dead: counted, unless it only asks who the ped is,
+// and kept from changing the body where the table says so.
+OnCorpse Game::atCorpse(const NativeInfo& native, const GameCall& call) {
+  if (native.corpse == OnCorpse::NoPed) {
+    return OnCorpse::NoPed;
+  }
+  Ped* ped = call.ped();
+  if (ped == nullptr || !ped->dead) {
+    return OnCorpse::NoPed;
+  }
+  if (native.corpse != OnCorpse::Meets) {
+    ++callsToCorpses_;
+    ++ped->record.callsToCorpse;
+  }
+  return native.corpse;
 }
 
 std::string Game::checkForm(const NativeCall& call) const {

@@ -29,6 +29,8 @@
 
 namespace sim {
 
+class GameCall;
+
 // True while the game handles a native call on this thread: lets a test
 // tell the plug-in's own allocations from the game's.
 bool insideGameCall();
@@ -69,10 +71,15 @@ class Game {
   // Messages shown to the player, oldest first.
   const std::vector<std::string>& screenMessages() const { return world_.screen().messages; }
 
+  // Calls made to peds lying dead, beyond asking who they are: the natives
+  // table's corpse column says which count.
+  uint64_t callsToCorpses() const { return callsToCorpses_; }
+
   // The first protocol fault of the run, or empty.
   const std::string& failure() const { return failure_; }
 
  private:
+  OnCorpse atCorpse(const NativeInfo& native, const GameCall& call);
   // Empty when the call is well formed, else what is wrong with it.
   std::string checkForm(const NativeCall& call) const;
   [[noreturn]] void reject(const std::string& what);
@@ -88,6 +95,7 @@ class Game {
   uint64_t result_ = 0;
   bool recordTrace_ = true;
   uint64_t callCount_ = 0;
+  uint64_t callsToCorpses_ = 0;
   std::vector<NativeCall> trace_;
   std::vector<GameNote> notes_;
   CallWatcher watcher_;

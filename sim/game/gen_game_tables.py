@@ -40,6 +40,12 @@ def address_argument(parameters):
     return "Address::None, 0"
 
 
+def acts_on_ped(parameters):
+    """Whether the first parameter is the ped or entity the native acts on."""
+    first = parameters.split("; ")[0]
+    return "true" if first.startswith(("Ped ", "Entity ")) else "false"
+
+
 def enumeration(out, name, doc, values, prefix=""):
     out.append(f"// {doc}")
     out.append(f"enum class {name} {{")
@@ -66,19 +72,22 @@ def header(folder):
         "enum class Address { None, Text, Buffer };",
         "",
         "// A native of natives.tsv, in the file's order: its hash, its name in the",
-        "// community's native database, how many arguments the game reads, and its",
-        "// address argument.",
+        "// community's native database, how many arguments the game reads, its",
+        "// address argument, and whether its first argument is the ped or entity",
+        "// it acts on.",
         "struct GameNative {",
         "  uint64_t hash;",
         "  std::string_view name;  // NAMESPACE::NAME",
         "  size_t argc;",
         "  Address address;",
         "  size_t addressArg;  // position of the address argument",
+        "  bool actsOnPed;",
         "};",
         "inline constexpr GameNative kGameNatives[] = {",
     ]
     for hash_, name, argc, parameters, *_ in rows(folder, "natives.tsv"):
-        out.append(f'    {{{hash_}, "{name}", {argc}, {address_argument(parameters)}}},')
+        out.append(f'    {{{hash_}, "{name}", {argc}, {address_argument(parameters)}, '
+                   f'{acts_on_ped(parameters)}}},')
     out += ["};", ""]
     groups = in_order_of_appearance(row[1] for row in rows(folder, "weapons.tsv"))
     enumeration(out, "WeaponGroup", "The weapon groups of weapons.tsv, in order of first appearance.",

@@ -12,10 +12,13 @@
 // the research (natives.tsv, call-sites.tsv, call-shapes.tsv); its row here
 // and its rule, declared in sim/game/rules.h and written in the
 // sim/game/rules_*.cpp of what it touches; the plug-in's constant in
-// host/natives.h, tied to this table in tests/plugin/natives_test.cpp. The
-// health that reinforcement sets is
+// host/natives.h, tied to this table in tests/plugin/natives_test.cpp. A
+// native whose first argument is a ped or entity also says what it does to
+// a body (OnCorpse), or the table does not build. The health that
+// reinforcement sets is
 //   {"ENTITY::SET_ENTITY_HEALTH", rules::setEntityHealth,
-//    "sets the health, cut to the cap", "fact 4; choice: ..."},
+//    "sets the health, cut to the cap", "fact 4; choice: ...",
+//    OnCorpse::LeavesAsItLies, kLeftAsItLies},
 //
 // Constant data: safe to read from any thread.
 #pragma once
@@ -31,6 +34,26 @@
 
 namespace sim {
 
+// What a native does when the ped it acts on lies dead.
+enum class OnCorpse {
+  NoPed,           // it acts on no ped
+  Meets,           // asked of every ped met, dead or alive: not a call to a corpse
+  Answers,         // answers as for the living; a call to a corpse
+  LeavesAsItLies,  // changes nothing on a body; a call to a corpse
+};
+
+// The evidence of each way, the same for every native it applies to.
+inline constexpr std::string_view kMet =
+    "fact 20; choice: asked of every ped the census lists, dead or alive, as the game's scripts "
+    "ask it before they use a ped";
+inline constexpr std::string_view kAnsweredAsAlive =
+    "fact 20; choice: a body keeps its group, its kind and what it carries, as the game's "
+    "scripts assume when they ask it after the nearby-peds query";
+inline constexpr std::string_view kLeftAsItLies =
+    "fact 21; choice: what it does to a body is not published, and the game's scripts ask "
+    "whether a ped is dead before they arm it, so the body is left as it lies and the call "
+    "counted";
+
 // A native's rule, as written here.
 struct NativeRule {
   std::string_view name;  // NAMESPACE::NAME
@@ -41,35 +64,51 @@ struct NativeRule {
   // a data file ("weapons.tsv"), or, where the data leaves the game's
   // behaviour open, "choice: " and why.
   std::string_view evidence;
+  // For a native that acts on a ped: what it does to a body, and why.
+  OnCorpse corpse = OnCorpse::NoPed;
+  std::string_view corpseEvidence = {};
 };
 
 inline constexpr NativeRule kNativeRules[] = {
     {"ENTITY::DOES_ENTITY_EXIST", rules::doesEntityExist,
-     "yes while the handle's slot is in use under the handle's reuse counter", "facts 16, 17"},
+     "yes while the handle's slot is in use under the handle's reuse counter", "facts 16, 17",
+     OnCorpse::Meets, kMet},
+    {"ENTITY::IS_ENTITY_DEAD", rules::isEntityDead, "yes for a dead or dying ped", "facts 20, 21",
+     OnCorpse::Meets, kMet},
+    {"ENTITY::IS_ENTITY_A_MISSION_ENTITY", rules::isEntityAMissionEntity,
+     "yes for a ped a mission's script created and owns", "fact 22", OnCorpse::Meets, kMet},
     {"ENTITY::SET_ENTITY_HEALTH", rules::setEntityHealth, "sets the health, cut to the cap",
      "fact 4; choice: the health never stands above the cap, as a player sees it on the health "
-     "bar"},
+     "bar",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"MISC::GET_HASH_KEY", rules::getHashKey, "Jenkins one-at-a-time over the lower-cased text",
      "weapons.tsv; ammo.tsv"},
+    {"MISC::GET_MISSION_FLAG", rules::getMissionFlag, "yes while a story mission runs", "fact 22"},
     {"PED::ADD_ARMOUR_TO_PED", rules::addArmourToPed, "adds the amount to the ped's armour",
      "fact 5; choice: armour adds up without a cap, and nothing else reads it: no published fact "
-     "tells the cap or what armour stops"},
+     "tells the cap or what armour stops",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"PED::GET_PED_NEARBY_PEDS", rules::getPedNearbyPeds,
      "writes the peds near the player into the script array, as many as its header has room for, "
      "and answers how many it found",
      "fact 15; choice: the count is every ped found, written or not, so that a caller can tell it "
-     "ran short of room"},
+     "ran short of room",
+     OnCorpse::Meets, kMet},
     {"PED::GET_PED_RELATIONSHIP_GROUP_HASH", rules::getPedRelationshipGroupHash,
-     "the hash of the group the ped is in", "fault 1; relationship-groups.tsv"},
+     "the hash of the group the ped is in", "fault 1; relationship-groups.tsv", OnCorpse::Answers,
+     kAnsweredAsAlive},
     {"PED::IS_PED_A_PLAYER", rules::isPedAPlayer, "yes for the player's ped and for other players",
-     "natives.tsv"},
-    {"PED::IS_PED_HUMAN", rules::isPedHuman, "yes for people, no for animals", "natives.tsv"},
+     "natives.tsv", OnCorpse::Meets, kMet},
+    {"PED::IS_PED_HUMAN", rules::isPedHuman, "yes for people, no for animals", "natives.tsv",
+     OnCorpse::Answers, kAnsweredAsAlive},
     {"PED::SET_PED_COMBAT_ATTRIBUTES", rules::setPedCombatAttributes,
-     "switches the combat attribute on or off (50: may charge)", "fact 15"},
+     "switches the combat attribute on or off (50: may charge)", "fact 15",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"PED::SET_PED_MAX_HEALTH", rules::setPedMaxHealth,
      "sets the cap; a health above it comes down to it",
      "fact 4; choice: the health never stands above the cap, as a player sees it on the health "
-     "bar"},
+     "bar",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH", rules::getDefaultRelationshipGroupHash,
      "a ped model's default group; 0 for anything else, a ped handle included", "fault 1"},
     {"PLAYER::PLAYER_PED_ID", rules::playerPedId, "the player's ped", "natives.tsv"},
@@ -89,14 +128,16 @@ inline constexpr NativeRule kNativeRules[] = {
      "ammunition in the pouch, or for a thrown weapon that many in hand",
      "fact 3; weapon-ammo.tsv; choice: an off-hand grant needs no dual-wield permission, since the "
      "game's scripts give second revolvers without asking for one; a negative count gives no "
-     "rounds"},
+     "rounds",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::IS_PED_ARMED", rules::isPedArmed,
      "yes when something the ped carries, holstered or not, is of a kind the mask asks for: 1 "
      "melee, 2 thrown, 4 guns and bows",
      "fact 15; choice: the bits as the same engine's earlier game documents them, and a holstered "
-     "weapon counts, as a player counts a holstered gun as armed"},
+     "weapon counts, as a player counts a holstered gun as armed",
+     OnCorpse::Answers, kAnsweredAsAlive},
     {"WEAPON::IS_PED_CARRYING_WEAPON", rules::isPedCarryingWeapon,
-     "yes when the ped carries the weapon", "natives.tsv"},
+     "yes when the ped carries the weapon", "natives.tsv", OnCorpse::Answers, kAnsweredAsAlive},
     {"WEAPON::IS_WEAPON_A_GUN", rules::isWeaponAGun,
      "yes for revolvers, pistols, repeaters, rifles, sniper rifles, shotguns and bows",
      "weapons.tsv; choice: bows count as guns, since the game's scripts write IS_WEAPON_A_GUN(w) "
@@ -115,33 +156,39 @@ inline constexpr NativeRule kNativeRules[] = {
     {"WEAPON::IS_WEAPON_SHOTGUN", rules::isWeaponShotgun, "yes for the shotgun group",
      "weapons.tsv"},
     {"WEAPON::MAKE_PED_DROP_WEAPON", rules::makePedDropWeapon,
-     "the ped lets go of what it holds at the attach point, which leaves what it carries",
-     "fact 6"},
+     "the ped lets go of what it holds at the attach point, which leaves what it carries", "fact 6",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::SET_CURRENT_PED_WEAPON", rules::setCurrentPedWeapon,
      "equips the weapon at the attach point, if the ped carries it",
      "fact 7; choice: a weapon the ped does not carry is not equipped, as a player cannot draw a "
-     "gun they do not have"},
+     "gun they do not have",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::SET_PED_AMMO_BY_TYPE", rules::setPedAmmoByType, "sets the pouch's rounds of the type",
-     "natives.tsv; ammo.tsv"},
+     "natives.tsv; ammo.tsv", OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_ADD_AMMO_TO_PED_BY_TYPE", rules::addAmmoToPedByType,
      "adds rounds of the type to the pouch",
      "fact 3; ammo.tsv; choice: the pouch takes any type the game has, fired by a weapon the ped "
-     "carries or not, as the player's satchel does"},
+     "carries or not, as the player's satchel does",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_ENABLE_AMMO_TYPE_FOR_PED", rules::enableAmmoTypeForPed,
-     "enables an ammunition type for the ped; a weapon's hash does nothing", "fact 8"},
+     "enables an ammunition type for the ped; a weapon's hash does nothing", "fact 8",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_ENABLE_AMMO_TYPE_FOR_PED_WEAPON", rules::enableAmmoTypeForPedWeapon,
      "enables the type for the weapon, if the weapon fires it",
      "weapon-ammo.tsv; choice: the game's scripts never call it (fact 8), so it does what its name "
-     "says, within what the weapon fires"},
+     "says, within what the weapon fires",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_DISABLE_AMMO_TYPE_FOR_PED", rules::disableAmmoTypeForPed,
-     "disables an ammunition type for the ped", "fact 8"},
+     "disables an ammunition type for the ped", "fact 8", OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_IS_WEAPON_SNIPER", rules::isWeaponSniper, "yes for the sniper rifle group",
      "weapons.tsv"},
     {"WEAPON::_SET_ALLOW_DUAL_WIELD", rules::setAllowDualWield,
      "records whether the ped may hold a weapon in each hand",
-     "choice: nothing else reads it, since no published fact says what the game does without it"},
+     "choice: nothing else reads it, since no published fact says what the game does without it",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_SET_AMMO_TYPE_FOR_PED_WEAPON", rules::setAmmoTypeForPedWeapon,
-     "the weapon fires that type from then on, if it fires it at all", "fact 8; weapon-ammo.tsv"},
+     "the weapon fires that type from then on, if it fires it at all", "fact 8; weapon-ammo.tsv",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
 };
 
 // A native as the game knows it: the data's facts and the rule's row.
@@ -154,6 +201,8 @@ struct NativeInfo {
   std::string_view evidence;
   Address address = Address::None;
   size_t addressArg = 0;  // position of the address argument
+  OnCorpse corpse = OnCorpse::NoPed;
+  std::string_view corpseEvidence;
 };
 
 namespace detail {
@@ -173,13 +222,16 @@ consteval std::array<NativeInfo, std::size(kNativeRules)> joinNatives() {
       throw "a rule for a native that natives.tsv does not have";
     }
     const GameNative& data = kGameNatives[found];
+    if (data.actsOnPed != (row.corpse != OnCorpse::NoPed)) {
+      throw "a native that acts on a ped says what it does to a body, and only such a native";
+    }
     for (size_t j = 0; j < i; ++j) {
       if (table[j].name == row.name) {
         throw "two rows for one native";
       }
     }
-    table[i] = {data.hash, row.name,     data.argc,    row.rule,
-                row.does,  row.evidence, data.address, data.addressArg};
+    table[i] = {data.hash,    row.name,     data.argc,       row.rule,   row.does,
+                row.evidence, data.address, data.addressArg, row.corpse, row.corpseEvidence};
   }
   return table;
 }

@@ -2,7 +2,8 @@
 // world, as the real game does. One function per native, named after it and
 // given in its row of the natives table (sim/game/natives.h), grouped by what it
 // touches. Where the published data leaves the game's behaviour open, the
-// choice is written beside the rule.
+// choice is written beside the rule. A call whose ped lies dead reaches its
+// rule only if the table's corpse column lets it (sim/game/game.cpp).
 //
 // Called by the game on the script's thread, one call at a time.
 #pragma once
@@ -25,14 +26,18 @@ uint64_t uilogPrintCachedObjective(GameCall& call);
 uint64_t uilogClearHasDisplayedCachedObjective(GameCall& call);
 uint64_t uilogClearCachedObjective(GameCall& call);
 
-// The census: the player's ped, the peds near it, and whether an entity
-// still exists (rules_census.cpp).
+// The census: the player's ped, the peds near it, whether an entity still
+// exists, whether a mission runs (rules_census.cpp).
 uint64_t playerPedId(GameCall& call);
 uint64_t getPedNearbyPeds(GameCall& call);
 uint64_t doesEntityExist(GameCall& call);
+uint64_t getMissionFlag(GameCall& call);
 
-// The ped: who it is, its health and armour, how it fights (rules_ped.cpp).
+// The ped: who it is, whether it lives, its health and armour, how it
+// fights (rules_ped.cpp).
 uint64_t isPedAPlayer(GameCall& call);
+uint64_t isEntityDead(GameCall& call);
+uint64_t isEntityAMissionEntity(GameCall& call);
 uint64_t isPedHuman(GameCall& call);
 uint64_t getPedRelationshipGroupHash(GameCall& call);
 uint64_t getDefaultRelationshipGroupHash(GameCall& call);

@@ -1,5 +1,5 @@
-// The census: the player's ped, the peds near it, and whether the entity
-// behind a handle still exists.
+// The census: the player's ped, the peds near it, whether the entity behind
+// a handle still exists, and whether a mission runs.
 #include <algorithm>
 
 #include "sim/game/game_call.h"
@@ -35,6 +35,11 @@ uint64_t getPedNearbyPeds(GameCall& call) {
 uint64_t doesEntityExist(GameCall& call) {
   const World& world = call.world();
   return world.forced().everyEntityExists || world.entityExists(call.number(0)) ? 1 : 0;
+}
+
+// Set by all 78 story missions while they run (fact 22).
+uint64_t getMissionFlag(GameCall& call) {
+  return call.world().missionFlag() ? 1 : 0;
 }
 
 }  // namespace sim::rules

@@ -1,4 +1,5 @@
-// The ped: who it is, its health and armour, and how it fights.
+// The ped: who it is, whether it lives, its health and armour, and how it
+// fights.
 #include <algorithm>
 
 #include "sim/game/game_call.h"
@@ -10,6 +11,20 @@ namespace sim::rules {
 uint64_t isPedAPlayer(GameCall& call) {
   const Ped* ped = call.ped();
   return call.number(0) == call.world().playerPed() || (ped && ped->isPlayer) ? 1 : 0;
+}
+
+// The nearby-peds list holds the dead, and the game's scripts ask this
+// before they use a ped they found there (facts 20, 21).
+uint64_t isEntityDead(GameCall& call) {
+  const Ped* ped = call.ped();
+  return ped && ped->dead && !call.world().forced().everyPedAlive ? 1 : 0;
+}
+
+// A script that creates a ped for its own use makes it a mission entity
+// (fact 22): story missions, camps, encounters and the law alike.
+uint64_t isEntityAMissionEntity(GameCall& call) {
+  const Ped* ped = call.ped();
+  return ped && ped->missionEntity ? 1 : 0;
 }
 
 uint64_t isPedHuman(GameCall& call) {

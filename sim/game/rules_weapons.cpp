@@ -159,7 +159,7 @@ uint64_t setCurrentPedWeapon(GameCall& call) {
   Ped* ped = call.ped();
   if (ped && !weapon.empty() &&
       std::find(ped->carried.begin(), ped->carried.end(), weapon) != ped->carried.end()) {
-    ped->record.currentWeapon = weapon;
+    ped->currentWeapon = weapon;
     ped->held[call.number(3)] = weapon;
   }
   return 0;

@@ -28,7 +28,6 @@ struct PedRecord {
   std::vector<std::string> granted{};       // in order, main hand and off hand
   std::string mainWeapon{};                 // granted at the main hand
   std::string offHandWeapon{};              // granted at the off hand
-  std::string currentWeapon{};              // equipped
   bool dualWieldAllowed = false;
   // The type last asked for with _SET_AMMO_TYPE_FOR_PED_WEAPON, whether or
   // not the weapon fires it.
@@ -43,6 +42,9 @@ struct PedRecord {
   std::map<std::string, uint32_t, std::less<>> thrownInHand{};  // thrown weapon to how many
   std::map<int32_t, bool> combatAttributes{};  // as set by SET_PED_COMBAT_ATTRIBUTES
   int combatAttributeChanges = 0;
+  // Calls the plug-in made to the ped while it lay dead, beyond asking who
+  // it is (the natives table's corpse column).
+  int callsToCorpse = 0;
 };
 
 struct Ped {
@@ -52,11 +54,14 @@ struct Ped {
   bool isPlayer = false;
   bool human = true;
   std::string group{};  // relationship group name, "" for none
+  bool dead = false;
+  bool missionEntity = false;  // created and owned by a mission's script
 
   // What it carries and how healthy it is: as the scene sets it, then as
   // the game changes it. The health never stands above the cap.
   std::vector<std::string> carried{};
   std::map<int32_t, std::string> held{};  // what sits at each attach point
+  std::string currentWeapon{};            // in hand, as last equipped
   int32_t health = 100;
   int32_t maxHealth = 100;
 
@@ -84,6 +89,9 @@ struct ForcedAnswers {
   // DOES_ENTITY_EXIST says yes to every handle: a registry that asks then
   // forgets nothing, as if it never asked.
   bool everyEntityExists = false;
+  // IS_ENTITY_DEAD says no to every ped: a plug-in that asks then deals with
+  // bodies as with the living, as if it never asked.
+  bool everyPedAlive = false;
 
   std::optional<uint32_t> classTest(uint64_t test, std::string_view weapon) const;
   std::optional<uint32_t> carries(int32_t ped, std::string_view weapon) const;
@@ -120,6 +128,11 @@ class World {
   // of the pool in use under the same counter.
   bool entityExists(int32_t handle) const;
 
+  // Whether a mission runs: a story mission sets the flag for as long as it
+  // runs, as the game's do with SET_MISSION_FLAG.
+  bool missionFlag() const { return missionFlag_; }
+  void setMissionFlag(bool on) { missionFlag_ = on; }
+
   // The player's own ped, never listed in the census: the first handle of
   // the pool, 1, unless a test sets another.
   int32_t playerPed() const { return playerPed_; }
@@ -149,6 +162,7 @@ class World {
   std::map<uint32_t, std::string> modelGroups_;  // by model hash
   ForcedAnswers forced_;
   Screen screen_;
+  bool missionFlag_ = false;
 };
 
 }  // namespace sim

@@ -69,6 +69,9 @@ void* ScriptHost::moduleHandle() const {
 }
 
 void ScriptHost::tick() {
+  for (const GameScript& script : gameScripts_) {
+    script();
+  }
   for (Script& script : scripts_) {
     if (script.ended) {
       continue;

@@ -57,7 +57,7 @@ Ped newcomer(SessionRandom& random) {
 }
 
 bool wouldBeRearmed(const Ped& ped) {
-  return ped.human && !ped.isPlayer && !ped.carried.empty();
+  return ped.human && !ped.isPlayer && !ped.dead && !ped.carried.empty();
 }
 
 // A recorded ped the game deleted: the pass it went, the records the
@@ -81,6 +81,8 @@ class Session {
     game.setTraceRecording(false);
     world_.useHandlePool(HandlePool(model_.poolSlots, model_.reuse));
     world_.forced().everyEntityExists = !model_.registryForgets;
+    world_.forced().everyPedAlive = model_.everyPedAlive;
+    const uint64_t callsToBodiesBefore = game.callsToCorpses();
     game.setCallWatcher(
         [this](const NativeCall& call, uint64_t answer) { followRegistry(call, answer); });
     while (world_.handles().taken() < model_.handles && game.failure().empty()) {
@@ -94,6 +96,7 @@ class Session {
       judge(handle);
     }
     game.setCallWatcher({});
+    figures_.callsToBodies = game.callsToCorpses() - callsToBodiesBefore;
     if (!game.failure().empty()) {
       figures_.failure = game.failure();
     }
@@ -114,8 +117,14 @@ class Session {
 
   void spawnNewcomer() {
     Ped ped = newcomer(random_);
+    if (model_.bodiesPerHundred > 0 &&
+        random_.next() % 100 < static_cast<uint64_t>(model_.bodiesPerHundred)) {
+      ped.dead = true;
+      ped.health = 0;
+    }
     ped.handle = take();
     if (ped.handle != 0) {
+      figures_.bodies += ped.dead ? 1 : 0;
       near_.push_back(world_.addPed(std::move(ped)).handle);
     }
   }

@@ -59,6 +59,12 @@ struct SessionModel {
   int flashesPerPass = 0;
   // A load or a death clears the world every so many passes (17 minutes).
   int passesBetweenLoads = 30'000;
+  // Of every hundred who come near, this many lie dead already: bodies the
+  // player rides past, which the census lists too.
+  int bodiesPerHundred = 0;
+  // True: the game says that every ped lives, so the plug-in deals with
+  // bodies as with the living, as if it never asked.
+  bool everyPedAlive = false;
   uint64_t seed = 1;
   // What the plug-in promises (randomizer/registry.h): it asks about
   // min(k, R) of its R records a pass, each in turn, so that every record
@@ -95,7 +101,9 @@ struct SessionFigures {
   // A gone ped's record was still held after the last pass of its window
   // ceil(R / k): the plug-in broke its promise.
   bool boundBroken = false;
-  std::string failure;  // the game's, if any
+  uint64_t bodies = 0;         // bodies that came near
+  uint64_t callsToBodies = 0;  // the plug-in's, beyond asking who they are
+  std::string failure;         // the game's, if any
 };
 
 // One pass of the plug-in's script, switched on: a tick of the host after

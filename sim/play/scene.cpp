@@ -98,6 +98,24 @@ std::vector<SceneEntry> defaultScene() {
         .maxHealth = 100},
        20,
        0},
+      {{.handle = 114,
+        .label = "Outlaw, dead in the street",
+        .group = "REL_CIV",
+        .dead = true,
+        .carried = {"WEAPON_REPEATER_CARBINE"},
+        .health = 0,
+        .maxHealth = 150},
+       1,
+       0},
+      {{.handle = 115,
+        .label = "Dutch's man, shot",
+        .group = "REL_GANG_DUTCHS",
+        .dead = true,
+        .carried = {"WEAPON_REVOLVER_SCHOFIELD"},
+        .health = 0,
+        .maxHealth = 200},
+       70,
+       0},
       {{.handle = 113,
         .label = "Another player",
         .isPlayer = true,
@@ -108,6 +126,31 @@ std::vector<SceneEntry> defaultScene() {
        1,
        0},
   };
+}
+
+MissionPlan defaultMission() {
+  MissionPlan plan{
+      .starts = 5,
+      .secondStage = 100,
+      .toolMomentFrom = 150,
+      .ends = 240,
+      .toolHolder = 3,
+      .cast = {
+          {{.handle = 121, .label = "Bill, on the job", .group = "REL_GANG_DUTCHS"},
+           "WEAPON_SHOTGUN_PUMP",
+           5},
+          {{.handle = 122, .label = "O'Driscoll, shot in stage 1", .group = "REL_CIV"},
+           "WEAPON_REVOLVER_CATTLEMAN",
+           20,
+           80},
+          {{.handle = 123, .label = "O'Driscoll rifleman", .group = "REL_CIV"},
+           "WEAPON_RIFLE_SPRINGFIELD",
+           20},
+          {{.handle = 124, .label = "Lenny, with the lasso", .group = "REL_GANG_DUTCHS"},
+           "WEAPON_LASSO",
+           140},
+      }};
+  return plan;
 }
 
 void populate(World& world, const std::vector<SceneEntry>& scene) {
@@ -124,6 +167,19 @@ void updateNearby(World& world, const std::vector<SceneEntry>& scene, int tick) 
     }
   }
   world.setNearby(std::move(handles));
+}
+
+ScenePlay::ScenePlay(ScriptHost& host)
+    : host_(host),
+      scene_(defaultScene()),
+      mission_(std::make_shared<StoryMission>(host.game().world(), defaultMission())) {
+  populate(host.game().world(), scene_);
+  host.runGameScript([mission = mission_] { (*mission)(); });
+}
+
+void ScenePlay::tick(int tick, uint32_t msPerTick) {
+  updateNearby(host_.game().world(), scene_, tick);
+  host_.runTicks(1, msPerTick);
 }
 
 }  // namespace sim

@@ -18,9 +18,14 @@ std::string shortened(const std::string& name, const char* prefix) {
   return name.rfind(prefix, 0) == 0 ? name.substr(std::string(prefix).size()) : name;
 }
 
-const char* note(const Ped& ped) {
+std::string note(const Ped& ped) {
   if (ped.isPlayer) {
     return "a player: passed over";
+  }
+  if (ped.dead) {
+    return ped.record.callsToCorpse == 0
+               ? "dead: left as it lies"
+               : "dead: " + std::to_string(ped.record.callsToCorpse) + " calls to the body";
   }
   if (!ped.wasRearmed()) {
     return ped.wasReinforced() ? "reinforced, recorded" : "recorded, not rearmed";
@@ -89,9 +94,52 @@ std::string describePeds(const World& world, const std::vector<SceneEntry>& scen
                   health(entry.ped, ped).c_str(), armour(ped).c_str(),
                   orDash(shortened(ped.record.mainWeapon, "WEAPON_")).c_str(),
                   orDash(shortened(ped.record.offHandWeapon, "WEAPON_")).c_str(),
-                  firedAmmo(ped).c_str(), note(ped));
+                  firedAmmo(ped).c_str(), note(ped).c_str());
     table += line;
   }
+  return table;
+}
+
+std::string describeMission(const World& world, const StoryMission& mission) {
+  std::string table;
+  char line[512];
+  const char* format = "%-28s %-18s %-22s %-22s %-34s %s\n";
+  std::snprintf(line, sizeof line, format, "mission ped", "assigned", "the randomizer gave",
+                "in hand at stage 2", "stage 2's set-up", "in hand at the end");
+  table += line;
+  const MissionPlan& plan = mission.plan();
+  for (size_t i = 0; i < plan.cast.size(); ++i) {
+    const MissionPed& member = plan.cast[i];
+    const Ped& ped = world.peds().at(member.ped.handle);
+    const MissionPedReport& report = mission.reports()[i];
+    const std::string assigned = shortened(member.assigned, "WEAPON_");
+    std::string setUp = "nothing to do";
+    if (report.skippedAsDead) {
+      setUp = "passed over: dead";
+    } else if (report.givenBack) {
+      setUp = "gave back " + assigned;
+    } else if (report.madeCurrent) {
+      setUp = "made " + assigned + " current";
+    }
+    std::snprintf(line, sizeof line, format, ped.label.c_str(), assigned.c_str(),
+                  orDash(shortened(ped.record.mainWeapon, "WEAPON_")).c_str(),
+                  orDash(shortened(report.heldBeforeSecondStage, "WEAPON_")).c_str(), setUp.c_str(),
+                  orDash(shortened(ped.currentWeapon, "WEAPON_")).c_str());
+    table += line;
+  }
+  const MissionPed& holder = plan.cast[plan.toolHolder];
+  if (mission.toolMomentDoneAt() == 0) {
+    std::snprintf(line, sizeof line, "\nThe moment that waits on the %s of %s has not gone on.\n",
+                  shortened(holder.assigned, "WEAPON_").c_str(), holder.ped.label.c_str());
+  } else {
+    std::snprintf(line, sizeof line,
+                  "\nThe moment that waits on the %s of %s, from tick %d: the mission gave it "
+                  "again %d time%s, and the moment went on at tick %d.\n",
+                  shortened(holder.assigned, "WEAPON_").c_str(), holder.ped.label.c_str(),
+                  plan.toolMomentFrom, mission.toolGivenAgain(),
+                  mission.toolGivenAgain() == 1 ? "" : "s", mission.toolMomentDoneAt());
+  }
+  table += line;
   return table;
 }
 

@@ -22,7 +22,8 @@ def numbered(heading):
     return set(re.findall(r"^(\d+)\. ", part.group(1), re.MULTILINE)) if part else set()
 
 
-known = {"fact": numbered("Facts that matter"), "fault": numbered("Two faults")}
+known = {"fact": numbered("Facts that matter") | numbered("The game's scripts beside the plug-in"),
+         "fault": numbered("Two faults")}
 failures = []
 for kind, numbers in known.items():
     if not numbers:

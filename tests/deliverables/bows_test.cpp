@@ -67,7 +67,7 @@ TEST_F(BowsTest, TheBowIsGivenWhicheverPathTheGameChooses) {
     EXPECT_EQ(grants[0].args[2], c.count) << c.path;
     EXPECT_EQ(grants[0].args[10], c.grantFlag) << c.path;
     EXPECT_EQ(grants[0].args[11], F(c.grantLevel)) << c.path;
-    EXPECT_EQ(ped.record.currentWeapon, "WEAPON_BOW") << c.path;
+    EXPECT_EQ(ped.currentWeapon, "WEAPON_BOW") << c.path;
   }
 }
 

@@ -1,12 +1,12 @@
 // Switched-on passes where every answer of the game comes from the input:
 // who is near and how many the census reports (any count), which handles
-// repeat, players, humans, groups, weapons carried, has-weapon and armed
-// answers, class tests, and the secure random values (failures included).
-// Between passes some peds leave the world, and every pass ends with the
-// registry's existence questions. Checked: the census never reads past its
-// buffer (AddressSanitizer), no game call is malformed, a recorded ped is
-// never dealt with again, and only the records of peds that are gone are
-// forgotten.
+// repeat, players, humans, the dead, groups, weapons carried, has-weapon
+// and armed answers, class tests, and the secure random values (failures
+// included). Between passes some peds leave the world, and every pass ends
+// with the registry's existence questions. Checked: the census never reads
+// past its buffer (AddressSanitizer), no game call is malformed, a body is
+// asked who it is and nothing more, a recorded ped is never dealt with
+// again, and only the records of peds that are gone are forgotten.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sim::Ped ped{.handle = input.ConsumeIntegralInRange(-3, 40)};
     ped.isPlayer = input.ConsumeBool();
     ped.human = input.ConsumeBool();
+    ped.dead = input.ConsumeBool();
     ped.group = pick(input, kGroups);
     for (int w = input.ConsumeIntegralInRange(0, 3); w > 0; --w) {
       ped.carried.push_back(pick(input, kWeapons));
@@ -144,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     check(game.failure().empty());
     check(game.unknownNames().empty());
+    check(game.callsToCorpses() == 0);  // a body is asked who it is, and nothing more
     check(pedIndex >= 0 && pedIndex <= kCensusCapacity);
     for (size_t i = traceBefore; i < game.trace().size(); ++i) {
       const sim::NativeCall& call = game.trace()[i];

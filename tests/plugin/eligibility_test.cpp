@@ -18,6 +18,13 @@ constexpr int32_t kPed = 42;
 
 class EligibilityTest : public GameTest {};
 
+// Who the ped is: a player, then a body.
+Trace whoItIs() {
+  return Trace()
+      .call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {kPed})
+      .call(sim::nativeHash("ENTITY::IS_ENTITY_DEAD"), {kPed});
+}
+
 Trace groupChecks(const char* groupOfPed) {
   Trace trace;
   trace.call(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), {kPed})
@@ -50,6 +57,39 @@ TEST_F(EligibilityTest, APlayerIsSkippedWithoutAnotherQuestion) {
   EXPECT_FALSE(world().findPed(kPed)->wasReinforced());
 }
 
+// A body is recorded as it lies, asked nothing after the dead test: no
+// group, no reinforcement, no weapon question, whatever it carries. A dead
+// player is still a player, skipped before the dead test.
+TEST_F(EligibilityTest, ABodyIsRecordedAfterTheDeadTestAlone) {
+  const struct {
+    const char* what;
+    sim::Ped ped;
+    V verdict;
+    Trace calls;
+  } cases[] = {
+      {"an armed body",
+       {.handle = kPed, .group = "REL_CIV", .dead = true, .carried = {"WEAPON_BOW"}},
+       V::RecordOnly,
+       whoItIs()},
+      {"a body of Dutch's gang",
+       {.handle = kPed, .group = "REL_GANG_DUTCHS", .dead = true, .carried = {"WEAPON_BOW"}},
+       V::RecordOnly,
+       whoItIs()},
+      {"a dead player",
+       {.handle = kPed, .isPlayer = true, .dead = true},
+       V::Skip,
+       Trace().call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {kPed})},
+  };
+  for (const auto& c : cases) {
+    host.game().clearTrace();
+    world().addPed(c.ped);
+    EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.what;
+    EXPECT_EQ(trace(), c.calls.calls()) << c.what;
+    EXPECT_FALSE(world().findPed(kPed)->wasReinforced()) << c.what;
+    EXPECT_EQ(world().findPed(kPed)->record.callsToCorpse, 0) << c.what;
+  }
+}
+
 TEST_F(EligibilityTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
   const struct {
     const char* group;
@@ -64,8 +104,7 @@ TEST_F(EligibilityTest, GangAndAlliesAreReinforcedBeforeTheHumanTest) {
     host.game().clearTrace();
     world().addPed({.handle = kPed, .human = c.human, .group = c.group, .carried = {"WEAPON_BOW"}});
     EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.group;
-    Trace expected =
-        Trace().call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {kPed}).append(groupChecks(c.group));
+    Trace expected = whoItIs().append(groupChecks(c.group));
     expected.call(sim::nativeHash("PED::IS_PED_HUMAN"), {kPed});
     if (c.human) {
       expected.append(weaponCount());  // one listed weapon: no armed test
@@ -111,8 +150,7 @@ TEST_F(EligibilityTest, TheArmedTestDecidesOnlyWhenNoListedWeaponIsCarried) {
       world().forced().carrying[{kPed, "WEAPON_BOW"}] = *c.bowAnswer;
     }
     EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.what;
-    Trace expected =
-        Trace().call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {kPed}).append(groupChecks(""));
+    Trace expected = whoItIs().append(groupChecks(""));
     expected.call(sim::nativeHash("PED::IS_PED_HUMAN"), {kPed}).append(weaponCount());
     if (c.armedTestAsked) {
       expected.call(sim::nativeHash("WEAPON::IS_PED_ARMED"), {kPed, 7});

@@ -13,6 +13,7 @@
 #include "host/module_state.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
+#include "sim/demo/bodies.h"
 #include "sim/play/long_session.h"
 #include "tests/support/plugin_fixture.h"
 
@@ -163,6 +164,21 @@ TEST_F(LongSessionTest, TheChurnAtWhichALastInFirstOutNewcomerIsFirstSkipped) {
   EXPECT_EQ(firstSkipping, 64);
   EXPECT_EQ(atFirst.skipped, 2u);
   EXPECT_EQ(atFirst.armedHumans, 6'117u);
+}
+
+// The demo's session with bodies in it: the plug-in that asks whether a ped
+// is dead makes no call to a body; as before it asked, it made many.
+TEST_F(LongSessionTest, BodiesAreLeftAsTheyLie) {
+  const sim::SessionFigures asked = play(sim::bodiesSession(false));
+  const sim::SessionFigures asBefore = play(sim::bodiesSession(true));
+  ASSERT_EQ(asked.failure, "");
+  ASSERT_EQ(asBefore.failure, "");
+  EXPECT_EQ(asked.bodies, 659u);
+  EXPECT_EQ(asked.callsToBodies, 0u);
+  EXPECT_EQ(asked.total().skipped, 0u);
+  EXPECT_FALSE(asked.boundBroken);
+  EXPECT_EQ(asBefore.bodies, asked.bodies);
+  EXPECT_GT(asBefore.callsToBodies, asBefore.bodies) << "a group query, a human test and more";
 }
 
 }  // namespace

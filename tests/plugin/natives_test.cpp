@@ -23,6 +23,7 @@ static_assert(native::kPlayerPedId == sim::nativeHash("PLAYER::PLAYER_PED_ID"));
 static_assert(native::kGetPedNearbyPeds == sim::nativeHash("PED::GET_PED_NEARBY_PEDS"));
 static_assert(native::kDoesEntityExist == sim::nativeHash("ENTITY::DOES_ENTITY_EXIST"));
 static_assert(native::kIsPedAPlayer == sim::nativeHash("PED::IS_PED_A_PLAYER"));
+static_assert(native::kIsEntityDead == sim::nativeHash("ENTITY::IS_ENTITY_DEAD"));
 static_assert(native::kGetPedRelationshipGroupHash ==
               sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"));
 static_assert(native::kSetPedMaxHealth == sim::nativeHash("PED::SET_PED_MAX_HEALTH"));

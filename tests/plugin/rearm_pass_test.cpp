@@ -67,6 +67,7 @@ TEST_F(RearmPassTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
   host.runTicks(1, 16);
   Trace block = censusCalls();
   block.call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {70})
+      .call(sim::nativeHash("ENTITY::IS_ENTITY_DEAD"), {70})
       .call(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), {70})
       .hash("REL_GANG_DUTCHS")
       .call(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), {70})
@@ -86,6 +87,34 @@ TEST_F(RearmPassTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
   EXPECT_EQ(pass(), censusCalls().append(existenceCalls({70})).calls());
   EXPECT_EQ(host.secureRandomReads(), reads + 1);
   EXPECT_FALSE(ped(70).wasRearmed());
+}
+
+// A body in the census: the player test, the dead test, and then nothing
+// but the record's store, with the weapon it drew; never looked at again
+// until the game clears it.
+TEST_F(RearmPassTest, ABodyIsRecordedAsItLies) {
+  world().addPed({.handle = 75,
+                  .group = "REL_GANG_DUTCHS",
+                  .dead = true,
+                  .carried = {"WEAPON_REPEATER_CARBINE"}});
+  world().setNearby({75});
+  host.tick();
+  host.tapKey(sim::kKeyF2);
+  queueDraws(host, {{31, 7}});
+  const size_t before = host.game().trace().size();
+  host.runTicks(1, 16);
+  std::vector<sim::NativeCall> calls = comparable(callsSince(before));
+  calls.erase(calls.begin(), calls.begin() + 4);  // the message
+  EXPECT_EQ(calls, censusCalls()
+                       .call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {75})
+                       .call(sim::nativeHash("ENTITY::IS_ENTITY_DEAD"), {75})
+                       .hash("WEAPON_SHOTGUN_DOUBLEBARREL")
+                       .append(existenceCalls({75}))
+                       .calls());
+  EXPECT_EQ(PedRegistry.at(75), poolHash(7));
+  EXPECT_EQ(pass(), censusCalls().append(existenceCalls({75})).calls());
+  EXPECT_EQ(ped(75).record.callsToCorpse, 0);
+  EXPECT_EQ(ped(75).carried, std::vector<std::string>{"WEAPON_REPEATER_CARBINE"});
 }
 
 TEST_F(RearmPassTest, APlayerIsExaminedAgainEveryPassUntilItIsNot) {
@@ -146,7 +175,7 @@ TEST_F(RearmPassTest, TheGangAndAnAllyAreReinforcedAndTheLancasterIsAWeaponOfThe
     EXPECT_EQ(ped(handle).maxHealth, 500) << handle;
     EXPECT_EQ(ped(handle).record.armour, 500u) << handle;
     EXPECT_EQ(ped(handle).record.granted, std::vector<std::string>{"WEAPON_REPEATER_WINCHESTER"});
-    EXPECT_EQ(ped(handle).record.currentWeapon, "WEAPON_REPEATER_WINCHESTER");
+    EXPECT_EQ(ped(handle).currentWeapon, "WEAPON_REPEATER_WINCHESTER");
     EXPECT_FALSE(ped(handle).canCharge());
     EXPECT_EQ(PedRegistry.at(handle), H("WEAPON_REPEATER_WINCHESTER"));
   }

@@ -134,7 +134,7 @@ TEST_F(WeaponsTest, GunsAreGrantedAndPistolsAndRevolversMayGetAnOffHandRevolver)
     EXPECT_EQ(trace(), expected.calls()) << label;
     EXPECT_EQ(host.secureRandomReads() - readsBefore, dualWield ? 2u : 1u) << label;
     EXPECT_EQ(ped().record.offHandWeapon, c.coin == 0 ? offHand : "") << label;
-    EXPECT_EQ(ped().record.currentWeapon, c.weapon) << "the off-hand revolver is not equipped";
+    EXPECT_EQ(ped().currentWeapon, c.weapon) << "the off-hand revolver is not equipped";
   }
 }
 

@@ -96,8 +96,10 @@ class EndToEnd {
                 [this] { registration(); });
     checks_.run("the toggle key comes from the working directory's file",
                 [this] { configuration(); });
-    checks_.run("a session rearms armed humans from this deliverable's data",
-                [this] { session(); });
+    checks_.run(
+        "a session rearms armed humans from this deliverable's data, leaves the dead as they "
+        "lie, and a story mission gives its people their weapons back",
+        [this] { session(); });
     checks_.run("50 load and unload cycles", [this] { cycles(); });
     checks_.run("a restarted script reads the file again and begins off", [this] { restart(); });
     checks_.run("a failing secure random read ends the script", [this] { failingRandom(); });
@@ -179,30 +181,47 @@ class EndToEnd {
     return allowed;
   }
 
+  // The default scene with its story mission, the randomizer switched on.
   void session() {
     removeConfig();
     sim::ScriptHost host;
     sim::World& world = host.game().world();
-    const auto scene = sim::defaultScene();
-    sim::populate(world, scene);
+    sim::ScenePlay play(host);
     sim::LoadedPlugin plugin(plugin_);
     switchOn(host);
+    const sim::MissionPlan& plan = play.mission().plan();
+    int givenBack = 0;
     for (int tick = 1; tick <= 300; ++tick) {
-      sim::updateNearby(world, scene, tick);
-      host.runTicks(1, 33);
+      play.tick(tick, 33);
+      if (tick != plan.secondStage) {
+        continue;
+      }
+      for (const sim::MissionPed& member : plan.cast) {
+        const sim::Ped& ped = world.peds().at(member.ped.handle);
+        if (!ped.dead && ped.wasRearmed()) {
+          checks_.expect(ped.currentWeapon == member.assigned,
+                         ped.label + ": holds " + member.assigned + " again after stage 2");
+          ++givenBack;
+        }
+      }
     }
     plugin.unload();
     checks_.expect(host.game().failure().empty(), "no fault: " + host.game().failure());
     checks_.expect(host.game().unknownNames().empty(), "every name is one the game has");
     checks_.expect(host.secureRandomReads() > 0, "draws read the host's secure random source");
+    checks_.expect(givenBack >= 2, "stage 2 gave the rearmed mission peds their weapons back");
+    checks_.expect(play.mission().toolMomentDoneAt() != 0, "the tool moment went on");
+    checks_.expect(host.game().callsToCorpses() == 0, "no call reached a body");
     int rearmed = 0;
-    for (const sim::SceneEntry& entry : scene) {
+    for (const sim::SceneEntry& entry : play.scene()) {
       const sim::Ped& ped = world.peds().at(entry.ped.handle);
-      const bool armedHuman = ped.human && !ped.isPlayer && !entry.ped.carried.empty();
+      const bool armedHuman = ped.human && !ped.isPlayer && !ped.dead && !entry.ped.carried.empty();
       checks_.expect(ped.wasRearmed() == armedHuman,
-                     ped.label + ": rearmed exactly when armed and human");
-      const bool ally = ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY";
-      checks_.expect((ped.health == 500) == ally, ped.label + ": health 500 for gang and allies");
+                     ped.label + ": rearmed exactly when armed, alive and human");
+      const bool ally =
+          !ped.dead && (ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY");
+      checks_.expect((ped.health == 500) == ally,
+                     ped.label + ": health 500 for the living of gang and allies");
       if (!ped.wasRearmed()) {
         continue;
       }

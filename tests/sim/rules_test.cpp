@@ -100,7 +100,7 @@ TEST(Rules, ANameTheGameDoesNotHaveChangesNothingAndIsNoted) {
   const sim::Ped& ped = *game.world().findPed(5);
   EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_LASSO"});
   EXPECT_FALSE(ped.wasRearmed());
-  EXPECT_EQ(ped.record.currentWeapon, "");
+  EXPECT_EQ(ped.currentWeapon, "");
   EXPECT_TRUE(ped.record.pouch.empty());
 
   ASSERT_EQ(game.unknownNames().size(), 3u);

@@ -1,5 +1,6 @@
-// The default scene played through the plug-in, as the demo plays it: what
-// must hold for every random draw.
+// The default scene played through the plug-in, as the demo plays it, its
+// mission beside it: what must hold for every random draw. The dead are
+// left as they lie.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,21 +23,19 @@ bool inPool(const std::string& weapon) {
 class SceneTest : public PluginTest {};
 
 TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
-  const auto scene = sim::defaultScene();
+  sim::ScenePlay play(host);
+  const auto& scene = play.scene();
   sim::World& world = host.game().world();
-  sim::populate(world, scene);
-  host.tick();
   host.tapKey(sim::kKeyF2);
   for (int tick = 1; tick <= 300; ++tick) {
-    sim::updateNearby(world, scene, tick);
-    host.runTicks(1, 33);
+    play.tick(tick, 33);
   }
   ASSERT_EQ(host.game().failure(), "");
   EXPECT_TRUE(host.game().unknownNames().empty());
 
   for (const sim::SceneEntry& entry : scene) {
     const sim::Ped& ped = world.peds().at(entry.ped.handle);
-    const bool armedHuman = ped.human && !ped.isPlayer && !entry.ped.carried.empty();
+    const bool armedHuman = ped.human && !ped.isPlayer && !ped.dead && !entry.ped.carried.empty();
     EXPECT_EQ(ped.wasRearmed(), armedHuman) << ped.label;
     EXPECT_EQ(PedRegistry.contains(ped.handle), true) << ped.label;
     if (ped.isPlayer) {
@@ -44,14 +43,16 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
       continue;
     }
     EXPECT_NE(PedRegistry.at(ped.handle), 0u) << ped.label;
-    const bool ally = ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY";
+    EXPECT_EQ(ped.record.callsToCorpse, 0) << ped.label;
+    const bool ally =
+        !ped.dead && (ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY");
     EXPECT_EQ(ped.health, ally ? 500 : entry.ped.health) << ped.label;
     EXPECT_EQ(ped.record.armour, ally ? 500u : 0u) << ped.label;
     if (!armedHuman) {
       continue;
     }
     EXPECT_TRUE(inPool(ped.record.mainWeapon)) << ped.label;
-    EXPECT_EQ(ped.record.currentWeapon, ped.record.mainWeapon);
+    EXPECT_EQ(ped.currentWeapon, ped.record.mainWeapon);
     EXPECT_EQ(PedRegistry.at(ped.handle), sim::gameNameHash(ped.record.mainWeapon));
     EXPECT_EQ(ped.record.combatAttributeChanges, 1);
     // The ammunition matches the weapon's group, or there is none for it.
