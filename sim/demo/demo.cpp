@@ -7,13 +7,12 @@
 //   randomizer_demo --rules     the game's rules and their evidence, alone
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <functional>
 
 #include "host/entry.h"
 #include "host/module_state.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
-#include "sim/demo/bodies.h"
 #include "sim/demo/command_line.h"
 #include "sim/demo/demo_session.h"
 #include "sim/demo/long_sessions.h"
@@ -40,30 +39,16 @@ int main(int argc, char** argv) {
     status = sim::playDemoSession(
         host, [&host] { host.unload(); }, sim::demoShowsTrace(argc, argv, 1));
   }
-  std::vector<sim::SessionFigures> sessions;
-  for (const sim::SessionModel& model : sim::demoLongSessions()) {
-    sim::ScriptHost host;
-    resetModuleState();
-    sessions.push_back(sim::playLongSession(host, model, directPass));
-    status = sessions.back().failure.empty() ? status : 1;
-  }
-  sim::printLongSessions(sessions);
-
-  uint64_t sceneCalls[2] = {};
-  sim::SessionFigures bodySessions[2];
-  for (const bool alive : {false, true}) {
-    {
-      sim::ScriptHost host;
-      resetModuleState();
-      host.load(moduleEntry);
-      sceneCalls[alive] = sim::sceneCallsToBodies(host, alive);
-      host.unload();
-    }
-    sim::ScriptHost host;
-    resetModuleState();
-    bodySessions[alive] = sim::playLongSession(host, sim::bodiesSession(alive), directPass);
-    status = bodySessions[alive].failure.empty() ? status : 1;
-  }
-  sim::printBodies(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1]);
+  // Each run after the demo's scene starts the plug-in afresh; a long
+  // session calls its passes directly.
+  const sim::FreshPlugin fresh{[](const std::function<void(sim::ScriptHost&)>& play) {
+                                 sim::ScriptHost host;
+                                 resetModuleState();
+                                 host.load(moduleEntry);
+                                 play(host);
+                                 host.unload();
+                               },
+                               [](sim::ScriptHost&) { return sim::PluginPass(directPass); }};
+  status = sim::playDemoRuns(fresh) != 0 ? 1 : status;
   return status;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "sim/demo/bodies.h"
+
 namespace sim {
 
 std::vector<SessionModel> demoLongSessions() {
@@ -26,6 +28,31 @@ void printLongSessions(const std::vector<SessionFigures>& sessions) {
     }
   }
   std::fflush(stdout);
+}
+
+int playDemoRuns(const FreshPlugin& plugin) {
+  int status = 0;
+  auto session = [&](const SessionModel& model) {
+    SessionFigures figures;
+    plugin.run(
+        [&](ScriptHost& host) { figures = playLongSession(host, model, plugin.passes(host)); });
+    status = figures.failure.empty() ? status : 1;
+    return figures;
+  };
+  std::vector<SessionFigures> sessions;
+  for (const SessionModel& model : demoLongSessions()) {
+    sessions.push_back(session(model));
+  }
+  printLongSessions(sessions);
+
+  uint64_t sceneCalls[2] = {};
+  SessionFigures bodySessions[2];
+  for (const bool alive : {false, true}) {
+    plugin.run([&](ScriptHost& host) { sceneCalls[alive] = sceneCallsToBodies(host, alive); });
+    bodySessions[alive] = session(bodiesSession(alive));
+  }
+  printBodies(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1]);
+  return status;
 }
 
 }  // namespace sim

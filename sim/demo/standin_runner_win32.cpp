@@ -5,10 +5,9 @@
 //   standin_runner ping                          starts and ends (Wine's prefix)
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "sim/demo/bodies.h"
 #include "sim/demo/command_line.h"
 #include "sim/demo/demo_session.h"
 #include "sim/demo/long_sessions.h"
@@ -26,31 +25,15 @@ int main(int argc, char** argv) {
         status = sim::playDemoSession(
             host, [&plugin] { plugin.unload(); }, sim::demoShowsTrace(argc, argv, 3));
       }
-      // Each long session loads the DLL afresh, with an empty registry.
-      std::vector<sim::SessionFigures> sessions;
-      for (const sim::SessionModel& model : sim::demoLongSessions()) {
-        sim::ScriptHost host;
-        sim::LoadedPlugin plugin(argv[2]);
-        sessions.push_back(sim::playLongSession(host, model, sim::tickedPasses(host)));
-        status = sessions.back().failure.empty() ? status : 1;
-      }
-      sim::printLongSessions(sessions);
-
-      uint64_t sceneCalls[2] = {};
-      sim::SessionFigures bodySessions[2];
-      for (const bool alive : {false, true}) {
-        {
-          sim::ScriptHost host;
-          sim::LoadedPlugin plugin(argv[2]);
-          sceneCalls[alive] = sim::sceneCallsToBodies(host, alive);
-        }
-        sim::ScriptHost host;
-        sim::LoadedPlugin plugin(argv[2]);
-        bodySessions[alive] =
-            sim::playLongSession(host, sim::bodiesSession(alive), sim::tickedPasses(host));
-        status = bodySessions[alive].failure.empty() ? status : 1;
-      }
-      sim::printBodies(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1]);
+      // Each run after the demo's scene loads the DLL afresh.
+      const std::string path = argv[2];
+      const sim::FreshPlugin fresh{[&path](const std::function<void(sim::ScriptHost&)>& play) {
+                                     sim::ScriptHost host;
+                                     sim::LoadedPlugin plugin(path);
+                                     play(host);
+                                   },
+                                   sim::tickedPasses};
+      status = sim::playDemoRuns(fresh) != 0 ? 1 : status;
       return status;
     }
     if (command == "ping") {

@@ -27,6 +27,16 @@ class RearmPassTest : public PluginTest {
     host.tapKey(sim::kKeyF2);
     host.runTicks(1, 16);
   }
+  // Starts the script, switches the randomizer on with the main weapon's draw
+  // queued, and returns the calls of that first pass after the message.
+  std::vector<sim::NativeCall> firstPass(int32_t poolIndex) {
+    host.tick();
+    host.tapKey(sim::kKeyF2);
+    queueDraws(host, {{static_cast<int32_t>(variantProfile().randomPool.size()), poolIndex}});
+    std::vector<sim::NativeCall> calls = pass();
+    calls.erase(calls.begin(), calls.begin() + 4);  // the message
+    return calls;
+  }
   // Runs one pass and returns its calls, text addresses blanked.
   std::vector<sim::NativeCall> pass() {
     const size_t before = host.game().trace().size();
@@ -60,11 +70,7 @@ TEST_F(RearmPassTest, TheQueryAnnouncesTheRoomOfFourHundredNinetyNineSlots) {
 TEST_F(RearmPassTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
   world().addPed({.handle = 70, .human = false, .group = "REL_PLAYER_ALLY"});
   world().setNearby({70});
-  host.tick();
-  host.tapKey(sim::kKeyF2);
-  queueDraws(host, {{31, 7}});
-  const size_t before = host.game().trace().size();
-  host.runTicks(1, 16);
+  const std::vector<sim::NativeCall> calls = firstPass(7);
   Trace block = censusCalls();
   block.call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {70})
       .call(sim::nativeHash("ENTITY::IS_ENTITY_DEAD"), {70})
@@ -78,8 +84,6 @@ TEST_F(RearmPassTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
       .call(sim::nativeHash("PED::IS_PED_HUMAN"), {70})
       .hash("WEAPON_SHOTGUN_DOUBLEBARREL")
       .append(existenceCalls({70}));
-  std::vector<sim::NativeCall> calls = comparable(callsSince(before));
-  calls.erase(calls.begin(), calls.begin() + 4);  // the message
   EXPECT_EQ(calls, block.calls());
   EXPECT_EQ(PedRegistry.at(70), poolHash(7)) << "recorded with a weapon it never got";
 
@@ -98,19 +102,12 @@ TEST_F(RearmPassTest, ABodyIsRecordedAsItLies) {
                   .dead = true,
                   .carried = {"WEAPON_REPEATER_CARBINE"}});
   world().setNearby({75});
-  host.tick();
-  host.tapKey(sim::kKeyF2);
-  queueDraws(host, {{31, 7}});
-  const size_t before = host.game().trace().size();
-  host.runTicks(1, 16);
-  std::vector<sim::NativeCall> calls = comparable(callsSince(before));
-  calls.erase(calls.begin(), calls.begin() + 4);  // the message
-  EXPECT_EQ(calls, censusCalls()
-                       .call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {75})
-                       .call(sim::nativeHash("ENTITY::IS_ENTITY_DEAD"), {75})
-                       .hash("WEAPON_SHOTGUN_DOUBLEBARREL")
-                       .append(existenceCalls({75}))
-                       .calls());
+  EXPECT_EQ(firstPass(7), censusCalls()
+                              .call(sim::nativeHash("PED::IS_PED_A_PLAYER"), {75})
+                              .call(sim::nativeHash("ENTITY::IS_ENTITY_DEAD"), {75})
+                              .hash("WEAPON_SHOTGUN_DOUBLEBARREL")
+                              .append(existenceCalls({75}))
+                              .calls());
   EXPECT_EQ(PedRegistry.at(75), poolHash(7));
   EXPECT_EQ(pass(), censusCalls().append(existenceCalls({75})).calls());
   EXPECT_EQ(ped(75).record.callsToCorpse, 0);
