@@ -14,6 +14,7 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
+#include "host/linked_plugin.h"
 #include "randomizer/ammo.h"
 #include "randomizer/census.h"
 #include "randomizer/eligibility.h"

@@ -23,8 +23,8 @@ endforeach()
 
 # A fresh load of the plug-in, for every program that links it in: the
 # tests, the fuzz targets, the benchmarks and the demo.
-add_library(module_state STATIC host/module_state.cpp)
-target_link_libraries(module_state PUBLIC randomizer_core)
+add_library(linked_plugin STATIC host/linked_plugin.cpp)
+target_link_libraries(linked_plugin PUBLIC randomizer_core)
 
 # The second INI reader the plug-in's is held against, by the tests and the
 # configuration fuzzer.
@@ -37,11 +37,11 @@ if(RANDOMIZER_FUZZ)
 endif()
 
 add_executable(randomizer_demo sim/demo/demo.cpp)
-target_link_libraries(randomizer_demo PRIVATE module_state variant_full)
+target_link_libraries(randomizer_demo PRIVATE linked_plugin variant_full)
 
 # A steady-state crowd: measured by the benchmarks, counted by the allocation test.
 add_library(steady_state STATIC tests/support/steady_state.cpp)
-target_link_libraries(steady_state PUBLIC module_state)
+target_link_libraries(steady_state PUBLIC linked_plugin)
 
 add_subdirectory(tests)
 

@@ -10,22 +10,11 @@
 #include <functional>
 
 #include "host/entry.h"
-#include "host/module_state.h"
-#include "randomizer/rearm_pass.h"
-#include "randomizer/registry.h"
+#include "host/linked_plugin.h"
 #include "sim/demo/command_line.h"
 #include "sim/demo/demo_session.h"
 #include "sim/demo/long_sessions.h"
 #include "sim/game/natives.h"
-
-namespace {
-
-void directPass() {
-  rearmNearbyPeds();
-  forgetGonePeds();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--rules") == 0) {
@@ -48,7 +37,7 @@ int main(int argc, char** argv) {
                                  play(host);
                                  host.unload();
                                },
-                               [](sim::ScriptHost&) { return sim::PluginPass(directPass); }};
+                               [](sim::ScriptHost&) { return sim::PluginPass(runSwitchedOnPass); }};
   status = sim::playDemoRuns(fresh) != 0 ? 1 : status;
   return status;
 }

@@ -14,7 +14,7 @@ rules=(
   "host/*                  host/*"
   "host/entry*             randomizer/* config/*"   # the DLL entry: the top of the plug-in
   "host/module_objects.cpp randomizer/* config/*"   # the objects built at load
-  "host/module_state.cpp   randomizer/* config/*"   # their state as loaded, for the Linux programs
+  "host/linked_plugin.cpp  randomizer/* config/*"   # the plug-in linked into the Linux programs
   "variants/*              variants/* host/natives.h"
   "randomizer/*            randomizer/* host/* config/* variants/*"
   "sim/game/*              sim/game/*"              # the game alone: nothing else of the simulator
@@ -23,9 +23,7 @@ rules=(
   "sim/play/*              sim/play/* sim/host/* sim/game/*"       # scenes and sessions
   "sim/game_folder/*       sim/game_folder/* sim/host/*"           # the game folder's stand-ins
   "sim/demo/*              sim/demo/* sim/play/* sim/host/* sim/game/*"
-  "sim/demo/demo.cpp       host/entry.h host/module_state.h randomizer/rearm_pass.h randomizer/registry.h"
-                                                    # the Linux demo links the plug-in and runs
-                                                    # long sessions' passes directly
+  "sim/demo/demo.cpp       host/entry.h host/linked_plugin.h"  # the Linux demo links the plug-in
   "tests/*                 *"
   "bench/*                 *"
 )

@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/module_state.h"
+#include "host/linked_plugin.h"
 #include "randomizer/census.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"

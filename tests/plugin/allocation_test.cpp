@@ -11,6 +11,7 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
+#include "host/linked_plugin.h"
 #include "randomizer/census.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"

@@ -10,7 +10,7 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
-#include "host/module_state.h"
+#include "host/linked_plugin.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {

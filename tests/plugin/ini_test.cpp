@@ -5,7 +5,7 @@
 
 #include "config/ini.h"
 #include "config/ini_reader.h"
-#include "host/module_state.h"
+#include "host/linked_plugin.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/reference_ini.h"
 

@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/module_state.h"
-#include "randomizer/rearm_pass.h"
-#include "randomizer/registry.h"
+#include "host/linked_plugin.h"
 #include "sim/demo/bodies.h"
 #include "sim/play/long_session.h"
 #include "tests/support/plugin_fixture.h"
@@ -26,10 +24,7 @@ class LongSessionTest : public PluginTest {
  protected:
   sim::SessionFigures play(const sim::SessionModel& model) {
     resetModuleState();
-    sim::SessionFigures figures = sim::playLongSession(host, model, [] {
-      rearmNearbyPeds();
-      forgetGonePeds();
-    });
+    sim::SessionFigures figures = sim::playLongSession(host, model, runSwitchedOnPass);
     std::printf("%s\n", describeStretches(figures).c_str());
     return figures;
   }

@@ -11,7 +11,7 @@
 #include "config/ini_reader.h"
 #include "host/entry.h"
 #include "host/keyboard.h"
-#include "host/module_state.h"
+#include "host/linked_plugin.h"
 #include "randomizer/census.h"
 #include "randomizer/registry.h"
 #include "sim/host/keys.h"

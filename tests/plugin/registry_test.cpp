@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "host/module_state.h"
+#include "host/linked_plugin.h"
 #include "randomizer/registry.h"
 #include "sim/host/keys.h"
 #include "tests/support/plugin_fixture.h"

@@ -5,8 +5,7 @@
 // never forgets does, so the test cannot pass for the wrong reason.
 #include <gtest/gtest.h>
 
-#include "host/module_state.h"
-#include "randomizer/rearm_pass.h"
+#include "host/linked_plugin.h"
 #include "randomizer/registry.h"
 #include "sim/play/long_session.h"
 #include "tests/support/plugin_fixture.h"
@@ -17,10 +16,7 @@ class ShortSessionTest : public PluginTest {
  protected:
   sim::SessionFigures play(sim::SlotReuse reuse, bool forgets) {
     resetModuleState();
-    return sim::playLongSession(host, sim::smallPoolSession(reuse, forgets), [] {
-      rearmNearbyPeds();
-      forgetGonePeds();
-    });
+    return sim::playLongSession(host, sim::smallPoolSession(reuse, forgets), runSwitchedOnPass);
   }
 };
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "host/entry.h"
-#include "host/module_state.h"
+#include "host/linked_plugin.h"
 #include "tests/support/trace.h"
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {

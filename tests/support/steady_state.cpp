@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "host/module_state.h"
-#include "randomizer/rearm_pass.h"
+#include "host/linked_plugin.h"
 #include "randomizer/registry.h"
 
 void prepareSteadyState(sim::ScriptHost& host, int32_t entries) {
@@ -18,9 +17,4 @@ void prepareSteadyState(sim::ScriptHost& host, int32_t entries) {
   }
   world.setNearby(handles);
   host.game().setTraceRecording(false);
-}
-
-void runSwitchedOnPass() {
-  rearmNearbyPeds();
-  forgetGonePeds();
 }

@@ -1,7 +1,8 @@
 // A switched-on pass in steady state: the census lists N peds that are all
 // recorded already, so each entry costs one draw, one buffer read and one
 // registry lookup, and the pass ends with its existence questions. Shared by
-// the benchmarks, the instruction-count probe and the allocation test.
+// the benchmarks, the instruction-count probe and the allocation test, which
+// run it with runSwitchedOnPass (host/linked_plugin.h).
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,3 @@
 // Puts N recorded peds near the player and switches trace recording off, so
 // that the natives cost only what the simulated game must do.
 void prepareSteadyState(sim::ScriptHost& host, int32_t entries);
-
-// One switched-on pass as the main loop runs it between the toggle check
-// and the yield: the peds near the player, then the questions that forget
-// the gone.
-void runSwitchedOnPass();

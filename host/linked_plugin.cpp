@@ -1,4 +1,4 @@
-#include "host/module_state.h"
+#include "host/linked_plugin.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,6 +8,7 @@
 #include "config/ini_reader.h"
 #include "host/keyboard.h"
 #include "randomizer/census.h"
+#include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
 
 namespace {
@@ -40,6 +41,11 @@ void resetModuleState() {
   for (const StateObject& object : kModuleState) {
     object.reset();
   }
+}
+
+void runSwitchedOnPass() {
+  rearmNearbyPeds();
+  forgetGonePeds();
 }
 
 std::vector<std::string> moduleStateNames() {
