@@ -90,17 +90,17 @@ uint64_t* Game::nativeCall() {
 // A call whose ped lies dead: counted, unless it only asks who the ped is,
 // and kept from changing the body where the table says so.
 OnCorpse Game::atCorpse(const NativeInfo& native, const GameCall& call) {
-  if (native.corpse == OnCorpse::NoPed) {
+  // The questions asked of every ped met, the player test and the
+  // existence questions of each pass among them, need no look at the ped.
+  if (native.corpse == OnCorpse::NoPed || native.corpse == OnCorpse::Meets) {
     return OnCorpse::NoPed;
   }
   Ped* ped = call.ped();
   if (ped == nullptr || !ped->dead) {
     return OnCorpse::NoPed;
   }
-  if (native.corpse != OnCorpse::Meets) {
-    ++callsToCorpses_;
-    ++ped->record.callsToCorpse;
-  }
+  ++callsToCorpses_;
+  ++ped->record.callsToCorpse;
   return native.corpse;
 }
 

@@ -41,12 +41,6 @@ uint32_t armedTypeBits(WeaponGroup group) {
   return isGun(group) ? 4 : 0;
 }
 
-void carry(Ped& ped, std::string_view weapon) {
-  if (std::find(ped.carried.begin(), ped.carried.end(), weapon) == ped.carried.end()) {
-    ped.carried.emplace_back(weapon);
-  }
-}
-
 }  // namespace
 
 // Two choices where the published data leaves the game's answer open:
@@ -103,10 +97,7 @@ uint64_t isPedCarryingWeapon(GameCall& call) {
   if (auto forced = call.world().forced().carries(ped->handle, name)) {
     return *forced;
   }
-  return !name.empty() &&
-                 std::find(ped->carried.begin(), ped->carried.end(), name) != ped->carried.end()
-             ? 1
-             : 0;
+  return !name.empty() && ped->carries(name) ? 1 : 0;
 }
 
 uint64_t isPedArmed(GameCall& call) {
@@ -139,7 +130,7 @@ uint64_t giveWeaponToPed(GameCall& call) {
   if (ped && known) {
     const std::string_view weapon = known->name;
     const int32_t attachPoint = call.number(5);
-    carry(*ped, weapon);
+    ped->carry(weapon);
     ped->held[attachPoint] = weapon;
     ped->record.granted.emplace_back(weapon);
     (attachPoint == 1 ? ped->record.offHandWeapon : ped->record.mainWeapon) = weapon;
@@ -157,8 +148,7 @@ uint64_t giveWeaponToPed(GameCall& call) {
 uint64_t setCurrentPedWeapon(GameCall& call) {
   const std::string_view weapon = call.weapon(1);
   Ped* ped = call.ped();
-  if (ped && !weapon.empty() &&
-      std::find(ped->carried.begin(), ped->carried.end(), weapon) != ped->carried.end()) {
+  if (ped && !weapon.empty() && ped->carries(weapon)) {
     ped->currentWeapon = weapon;
     ped->held[call.number(3)] = weapon;
   }

@@ -1,5 +1,7 @@
 #include "sim/game/world.h"
 
+#include <algorithm>
+
 #include "sim/game/name_hash.h"
 #include "sim/game/weapon_table.h"
 
@@ -8,6 +10,16 @@ namespace sim {
 std::string_view Ped::firedAmmo(std::string_view weapon) const {
   auto changed = record.firing.find(weapon);
   return changed != record.firing.end() ? std::string_view(changed->second) : plainAmmo(weapon);
+}
+
+bool Ped::carries(std::string_view weapon) const {
+  return std::find(carried.begin(), carried.end(), weapon) != carried.end();
+}
+
+void Ped::carry(std::string_view weapon) {
+  if (!carries(weapon)) {
+    carried.emplace_back(weapon);
+  }
 }
 
 bool Ped::canCharge() const {

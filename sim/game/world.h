@@ -67,6 +67,10 @@ struct Ped {
 
   PedRecord record{};
 
+  // Whether the ped carries the weapon; carry adds it unless it does.
+  bool carries(std::string_view weapon) const;
+  void carry(std::string_view weapon);
+
   bool wasRearmed() const { return !record.granted.empty(); }
   bool wasReinforced() const { return record.healthCapSet || record.armour != 0; }
   // The ammunition the ped fires with a weapon; empty for one that fires none.

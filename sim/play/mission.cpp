@@ -7,24 +7,17 @@ namespace sim {
 
 namespace {
 
-bool carries(const Ped& ped, std::string_view weapon) {
-  return std::find(ped.carried.begin(), ped.carried.end(), weapon) != ped.carried.end();
+// SET_CURRENT_PED_WEAPON(ped, weapon, true, 0, ...).
+void makeCurrent(Ped& ped, const std::string& weapon) {
+  ped.held[0] = weapon;
+  ped.currentWeapon = weapon;
 }
 
 // GIVE_WEAPON_TO_PED(ped, weapon, 100, ...), as the set-up routine gives a
 // ped its assigned weapon: it carries it in hand.
 void give(Ped& ped, const std::string& weapon) {
-  if (!carries(ped, weapon)) {
-    ped.carried.push_back(weapon);
-  }
-  ped.held[0] = weapon;
-  ped.currentWeapon = weapon;
-}
-
-// SET_CURRENT_PED_WEAPON(ped, weapon, true, 0, ...).
-void makeCurrent(Ped& ped, const std::string& weapon) {
-  ped.held[0] = weapon;
-  ped.currentWeapon = weapon;
+  ped.carry(weapon);
+  makeCurrent(ped, weapon);
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ void StoryMission::setUpStage() {
     if (ped.dead) {
       continue;
     }
-    if (!carries(ped, assigned)) {
+    if (!ped.carries(assigned)) {
       give(ped, assigned);
       report.givenBack = stage_ == 2;
     }
