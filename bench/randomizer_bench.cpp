@@ -14,13 +14,13 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "randomizer/ammo.h"
 #include "randomizer/census.h"
 #include "randomizer/eligibility.h"
 #include "randomizer/random_source.h"
 #include "randomizer/weapons.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 #include "tests/support/steady_state.h"
 #include "variants/variant_profile.h"
 
@@ -80,7 +80,7 @@ void rearmArmedHuman(benchmark::State& state) {
       supplyAmmo(77, weapon);
     }
     ped.record.granted.clear();
-    ped.record.attachPointCalls.clear();
+    ped.record.dropAttachPoints.clear();
   }
   const double calls = static_cast<double>(host().game().callCount() - callsBefore);
   state.counters["natives"] = calls / static_cast<double>(state.iterations());
@@ -115,13 +115,13 @@ void loadConfigurationFile(benchmark::State& state) {
   // counted.
   for (auto _ : state) {
     state.PauseTiming();
-    configDocument.clear();
+    configState.configDocument.clear();
     malloc_trim(0);
-    toggleKeyCode = kDefaultToggleKey;
+    configState.toggleKeyCode = kDefaultToggleKey;
     state.ResumeTiming();
     loadConfiguration();
   }
-  if (toggleKeyCode != 114) {
+  if (configState.toggleKeyCode != 114) {
     state.SkipWithError("the file was not read");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));

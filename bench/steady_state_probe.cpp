@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "randomizer/census.h"
 #include "tests/support/steady_state.h"
 

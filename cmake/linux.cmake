@@ -2,46 +2,33 @@
 # the demo and the benchmarks.
 find_package(Threads REQUIRED)
 
-# The simulator: the game alone, and what plays it, which the plug-in's host
-# functions reach.
-add_library(sim_game STATIC ${SIM_GAME_SOURCES})
-add_library(sim STATIC ${SIM_PLAY_SOURCES} sim/host/script_fiber.cpp)
-target_link_libraries(sim PUBLIC sim_game Threads::Threads)
+# The seam bound to the simulator: its stand-in script host answers the
+# plug-in's host functions, on a script fiber of its own thread.
+target_sources(sim_script_host PRIVATE sim/script_host/script_fiber.cpp)
+target_link_libraries(sim_script_host PUBLIC Threads::Threads)
+target_link_libraries(platform INTERFACE sim_script_host)
 
-# The platform seam on Linux: the simulator provides the host's functions.
-add_library(platform INTERFACE)
-target_link_libraries(platform INTERFACE sim)
-
-add_library(randomizer_core STATIC ${RANDOMIZER_SOURCES})
-target_link_libraries(randomizer_core PUBLIC platform)
-
-# One object library per deliverable's profile: linked in whole, so the
-# core's reference to it resolves whatever the link order.
-foreach(deliverable ${DELIVERABLES})
-  add_library(variant_${VARIANT_${deliverable}} OBJECT ${VARIANT_SOURCES_${deliverable}})
-endforeach()
-
-# A fresh load of the plug-in, for every program that links it in: the
-# tests, the fuzz targets, the benchmarks and the demo.
-add_library(linked_plugin STATIC host/linked_plugin.cpp)
-target_link_libraries(linked_plugin PUBLIC randomizer_core)
+# The plug-in linked into the programs that play it: a fresh load's state
+# and its switched-on pass called directly.
+target_sources(module PRIVATE module/linked_plugin.cpp)
 
 # The second INI reader the plug-in's is held against, by the tests and the
 # configuration fuzzer.
 add_library(reference_ini STATIC tests/support/reference_ini.cpp)
 
-# The fuzzing build is the core, the simulator and the fuzz targets alone.
+# The fuzzing build is the plug-in, the simulator and the fuzz targets alone.
 if(RANDOMIZER_FUZZ)
   add_subdirectory(tests/fuzz)
   return()
 endif()
 
+target_link_libraries(sim_demo PUBLIC sim_play)
 add_executable(randomizer_demo sim/demo/demo.cpp)
-target_link_libraries(randomizer_demo PRIVATE linked_plugin variant_full)
+target_link_libraries(randomizer_demo PRIVATE module sim_demo variant_full)
 
 # A steady-state crowd: measured by the benchmarks, counted by the allocation test.
 add_library(steady_state STATIC tests/support/steady_state.cpp)
-target_link_libraries(steady_state PUBLIC linked_plugin)
+target_link_libraries(steady_state PUBLIC module sim_play)
 
 add_subdirectory(tests)
 

@@ -10,11 +10,14 @@ add_custom_command(
   COMMENT "Import library for ScriptHookRDR2.dll")
 add_custom_target(script_hook_import DEPENDS ${SCRIPT_HOOK_IMPORT_LIB})
 
-# The platform seam on Windows: the host's import library and our own
-# clock and secure random read.
-add_library(platform INTERFACE)
+# The seam bound to the real host: its import library, and our own clock and
+# secure random read.
+target_sources(host PRIVATE host/platform_win32.cpp)
 add_dependencies(platform script_hook_import)
 target_link_libraries(platform INTERFACE ${SCRIPT_HOOK_IMPORT_LIB})
+
+# The DLL's entry point, which the C run time's start-up of a DLL calls.
+target_sources(module PRIVATE module/entry_win32.cpp)
 
 enable_language(RC)
 
@@ -50,14 +53,13 @@ function(add_plugin name)
   set(DELIVERABLE ${name})
   set(VARIANT_DESCRIPTION ${DESCRIPTION_${name}})
   configure_file(cmake/version.rc.in ${CMAKE_BINARY_DIR}/${name}_version.rc @ONLY)
-  add_library(${name} MODULE ${RANDOMIZER_SOURCES} ${VARIANT_SOURCES_${name}}
-                              host/entry_win32.cpp host/platform_win32.cpp
-                              ${CMAKE_BINARY_DIR}/${name}_version.rc)
+  add_library(${name} MODULE ${CMAKE_BINARY_DIR}/${name}_version.rc)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".asi")
   # Static runtime: the DLL needs nothing beyond the host, KERNEL32 and msvcrt.
   # No symbol is exported: the host finds the plug-in through DllMain alone.
   target_link_options(${name} PRIVATE -static -s -Wl,--exclude-all-symbols -Wl,--no-insert-timestamp)
-  target_link_libraries(${name} PRIVATE platform)
+  # DllMain is taken from the module library whole: nothing else refers to it.
+  target_link_libraries(${name} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,module> variant_${VARIANT_${name}})
 endfunction()
 
 foreach(deliverable ${DELIVERABLES})
@@ -69,15 +71,22 @@ endforeach()
 # exports the host's functions under their real names, and its own C++
 # interface for the programs that drive it: the demo runner, and the
 # end-to-end checks of each deliverable. Run under Wine.
-add_library(ScriptHookRDR2 SHARED ${SIM_SOURCES} sim/host/plugin_win32.cpp sim/host/script_fiber_win32.cpp
-                                  sim/host/ScriptHookRDR2_standin.def)
+target_sources(sim_script_host PRIVATE sim/script_host/plugin_win32.cpp
+                                       sim/script_host/script_fiber_win32.cpp)
+add_library(ScriptHookRDR2 SHARED sim/script_host/ScriptHookRDR2_standin.def)
+# Every object of the simulator whole, so that its programs find all of it.
+target_link_libraries(ScriptHookRDR2 PRIVATE sim_play)
+foreach(library sim_play sim_script_host sim_game)
+  set_property(TARGET ScriptHookRDR2 PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+endforeach()
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 # Its own symbols only: the static run time stays private to each module.
 target_link_options(ScriptHookRDR2 PRIVATE -static -Wl,--export-all-symbols
   -Wl,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a:libmingwex.a:libmingw32.a)
 
 add_executable(standin_runner sim/demo/standin_runner_win32.cpp)
-target_link_libraries(standin_runner PRIVATE ScriptHookRDR2)
+target_link_libraries(sim_demo PUBLIC ScriptHookRDR2)
+target_link_libraries(standin_runner PRIVATE sim_demo)
 target_link_options(standin_runner PRIVATE -static)
 
 # Steam Deck and Linux: the ASI loader's stand-in (a dinput8.dll that loads

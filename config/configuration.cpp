@@ -4,8 +4,6 @@
 
 #include "config/ini_reader.h"
 
-int32_t toggleKeyCode = kDefaultToggleKey;
-
 std::optional<int32_t> parseDecimalInt32(std::string_view text) {
   size_t at = 0;
   const bool negative = !text.empty() && text[0] == '-';
@@ -48,15 +46,15 @@ void loadConfiguration() {
   if (!canOpen(configFileName)) {
     return;
   }
-  configDocument.clear();
+  configState.configDocument.clear();
   {
     IniReader reader;
     reader.parse();
   }
   // Absent section or key read as the empty text, which converts to nothing.
-  const IniSection* section = configDocument.findSection("RandomConfiguration");
+  const IniSection* section = configState.configDocument.findSection("RandomConfiguration");
   const std::string* text = section ? section->findValue("toggleKey") : nullptr;
   if (const std::optional<int32_t> code = parseDecimalInt32(text ? *text : std::string_view())) {
-    toggleKeyCode = *code;
+    configState.toggleKeyCode = *code;
   }
 }

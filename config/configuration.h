@@ -9,17 +9,11 @@
 #include <optional>
 #include <string_view>
 
-// The toggle key at load, and without a usable setting: F2's virtual-key
-// code. The one place this number is written.
-inline constexpr int32_t kDefaultToggleKey = 113;
+#include "config/config_state.h"
 
-// The toggle key's virtual-key code: kDefaultToggleKey at load. Codes
-// outside 0 to 254 are kept but never match a key.
-extern int32_t toggleKeyCode;
-
-// Re-reads the file into configDocument and sets toggleKeyCode from it. A
-// file that cannot be opened changes nothing; an absent or unusable value
-// leaves toggleKeyCode as it was.
+// Re-reads the file into configState.configDocument and sets
+// configState.toggleKeyCode from it. A file that cannot be opened changes
+// nothing; an absent or unusable value leaves the toggle key as it was.
 void loadConfiguration();
 
 // Base-10 conversion of a setting: an optional sign directly followed by

@@ -26,6 +26,6 @@ bool IniReader::parse() {
     return false;
   }
   std::string bytes = readAll();
-  fillDocumentFromBytes(configDocument, bytes);
+  fillDocumentFromBytes(configState.configDocument, bytes);
   return true;
 }

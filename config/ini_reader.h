@@ -7,17 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "config/config_state.h"
 #include "config/ini.h"
 
-// "Randomizer_Config.ini", relative to the game's working directory. Defined,
-// with the other objects built at load, in host/module_objects.cpp.
-extern const std::string configFileName;
-// The parsed configuration file; empty at load.
-extern IniDocument configDocument;
-
-// Reads configFileName into configDocument. Made for one pass: construct,
-// then parse() once, destroy. Opening is raw bytes: line ends
-// are not translated. The stream works without a buffer of its own: the
+// Reads configFileName into configState.configDocument. Made for one pass:
+// construct, then parse() once, destroy. Opening is raw bytes: line ends are
+// not translated. The stream works without a buffer of its own: the
 // file's bytes go straight into the one buffer of the file's size.
 class IniReader {
  public:
@@ -25,8 +20,8 @@ class IniReader {
 
   bool isOpen() const { return file_.is_open(); }
 
-  // Fills configDocument from the file. False, touching nothing, when the
-  // file could not be opened.
+  // Fills configState.configDocument from the file. False, touching nothing,
+  // when the file could not be opened.
   bool parse();
 
  private:

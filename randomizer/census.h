@@ -6,15 +6,12 @@
 
 #include <cstdint>
 
-// The game's script array for the census: 8-byte slots, the first a header
-// holding how many entries follow. Entry i's handle is the low half of slot
-// i + 1, word 2 + 2i. Only the header is ever written by the plug-in.
-inline constexpr int32_t kPedBufferWords = 1000;
-inline constexpr int32_t kCensusCapacity = kPedBufferWords / 2 - 1;
-extern int32_t PedBuffer[kPedBufferWords];
+#include "randomizer/randomizer_state.h"
 
-// The census entry being handled.
-extern int32_t pedIndex;
+// The census fills randomizerState.PedBuffer, the game's script array: entry
+// i's handle is the low half of slot i + 1, word 2 + 2i. Only the header is
+// ever written by the plug-in. randomizerState.pedIndex is the entry being
+// handled.
 
 // Asks the game for the peds near the player's ped. Returns how many entries
 // it wrote: its count, which may be 0 or negative, never more than the room
@@ -23,5 +20,5 @@ int32_t takeCensus();
 
 // The handle of census entry `entry`, 0 <= entry < kCensusCapacity.
 inline int32_t censusHandle(int32_t entry) {
-  return PedBuffer[2 + 2 * entry];
+  return randomizerState.PedBuffer[2 + 2 * entry];
 }

@@ -5,8 +5,8 @@
 #include "config/configuration.h"
 #include "host/host_api.h"
 #include "host/keyboard.h"
-#include "host/native.h"
-#include "host/natives.h"
+#include "host/native_call.h"
+#include "host/native_hashes.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
 
@@ -27,7 +27,7 @@ void scriptMain() {
   bool randomizerEnabled = false;
   loadConfiguration();
   for (;;) {
-    if (consumeKeyRelease(static_cast<uint32_t>(toggleKeyCode))) {
+    if (consumeKeyRelease(static_cast<uint32_t>(configState.toggleKeyCode))) {
       randomizerEnabled = !randomizerEnabled;
       showMessage(randomizerEnabled ? kEnabledMessage : kDisabledMessage);
     }

@@ -1,6 +1,6 @@
 #include "randomizer/rearm_pass.h"
 
-#include "host/native.h"
+#include "host/native_call.h"
 #include "randomizer/ammo.h"
 #include "randomizer/census.h"
 #include "randomizer/eligibility.h"
@@ -32,7 +32,8 @@ void handleEntry(int32_t ped) {
 
 void rearmNearbyPeds() {
   const int32_t listed = takeCensus();
-  for (pedIndex = 0; pedIndex < listed; ++pedIndex) {
-    handleEntry(censusHandle(pedIndex));
+  int32_t& entry = randomizerState.pedIndex;
+  for (entry = 0; entry < listed; ++entry) {
+    handleEntry(censusHandle(entry));
   }
 }

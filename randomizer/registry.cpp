@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "host/native.h"
-#include "host/natives.h"
-
-int32_t nextRecordAsked = std::numeric_limits<int32_t>::min();
+#include "host/native_call.h"
+#include "host/native_hashes.h"
 
 // Eight questions a pass, the most allowed: a gone ped's record stays at
 // most ceil(R / 8) passes, five in a busy town (R stays under 40 when the
@@ -14,20 +12,21 @@ int32_t nextRecordAsked = std::numeric_limits<int32_t>::min();
 // his handle's slot 127 times within those few frames. Eight calls cost
 // about one census entry's draw, and a twenty-fifth of one rearming.
 void forgetGonePeds() {
-  const size_t asked = std::min(kRecordsAskedPerPass, PedRegistry.size());
-  auto record = PedRegistry.lower_bound(nextRecordAsked);
+  std::map<int32_t, uint32_t>& registry = randomizerState.PedRegistry;
+  const size_t asked = std::min(kRecordsAskedPerPass, registry.size());
+  auto record = registry.lower_bound(randomizerState.nextRecordAsked);
   // Each record is met at most once: `asked` is at most the records there
   // were when the walk began, and an erased one is never met again.
   for (size_t i = 0; i < asked; ++i) {
-    if (record == PedRegistry.end()) {
-      record = PedRegistry.begin();
+    if (record == registry.end()) {
+      record = registry.begin();
     }
     if (queryNative(native::kDoesEntityExist, record->first) != 0) {
       ++record;
     } else {
-      record = PedRegistry.erase(record);
+      record = registry.erase(record);
     }
   }
-  nextRecordAsked =
-      record == PedRegistry.end() ? std::numeric_limits<int32_t>::min() : record->first;
+  randomizerState.nextRecordAsked =
+      record == registry.end() ? std::numeric_limits<int32_t>::min() : record->first;
 }

@@ -11,28 +11,25 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 
-// Ped handle to the hash of the main weapon stored for it. 0 means seen but
-// not dealt with yet; any other value means handled, for as long as the ped
-// exists. Defined in host/module_objects.cpp, which fixes its place in the
-// order of construction.
-extern std::map<int32_t, uint32_t> PedRegistry;
+#include "randomizer/randomizer_state.h"
 
-// The handle from which the next existence questions start: records are
-// asked about in ascending order of handle, wrapping round at the end.
-extern int32_t nextRecordAsked;
+// randomizerState.PedRegistry maps a ped handle to the hash of the main
+// weapon stored for it. 0 means seen but not dealt with yet; any other value
+// means handled, for as long as the ped exists. Records are asked about from
+// randomizerState.nextRecordAsked in ascending order of handle, wrapping
+// round at the end.
 
 // Whether the ped has been dealt with. A handle seen for the first time
 // enters the registry as 0, not handled. Inline: it runs for every census
 // entry of every pass.
 inline bool isPedHandled(int32_t ped) {
-  return PedRegistry.try_emplace(ped, 0).first->second != 0;
+  return randomizerState.PedRegistry.try_emplace(ped, 0).first->second != 0;
 }
 
 // Marks the ped handled with the hash of its main weapon (never 0).
 inline void recordPed(int32_t ped, uint32_t weaponHash) {
-  PedRegistry[ped] = weaponHash;
+  randomizerState.PedRegistry[ped] = weaponHash;
 }
 
 // How many records one pass asks about, at most.

@@ -1,7 +1,7 @@
 #include "randomizer/weapons.h"
 
-#include "host/native.h"
-#include "host/natives.h"
+#include "host/native_call.h"
+#include "host/native_hashes.h"
 #include "randomizer/catalogue.h"
 #include "randomizer/random_source.h"
 #include "variants/variant_profile.h"
@@ -9,12 +9,12 @@
 namespace {
 
 // How each kind of weapon is granted: the grant's ammunition count, attach
-// point, grantFlag (bIgnoreUnlocks) and grantLevel (permanentDegradation).
+// point, and the game's bIgnoreUnlocks and permanentDegradation.
 struct Grant {
   int32_t ammoCount;
   int32_t attachPoint;
-  int32_t grantFlag;
-  float grantLevel;
+  int32_t ignoreUnlocks;
+  float permanentDegradation;
 };
 constexpr Grant kGunGrant = {2, kMainHand, 1, 0.1f};
 constexpr Grant kOffHandGrant = {100, kOffHand, 1, 0.1f};
@@ -45,8 +45,8 @@ bool classTest(uint64_t test, const char* weaponName) {
 }
 
 void grantNamedWeapon(int32_t ped, const char* weaponName, const Grant& grant) {
-  grantWeapon(ped, hashKey(weaponName), grant.ammoCount, grant.attachPoint, grant.grantFlag,
-              grant.grantLevel);
+  grantWeapon(ped, hashKey(weaponName), grant.ammoCount, grant.attachPoint, grant.ignoreUnlocks,
+              grant.permanentDegradation);
 }
 
 void equipNamedWeapon(int32_t ped, const char* weaponName) {
@@ -71,13 +71,13 @@ const char* drawMainWeapon() {
 }
 
 void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,
-                 int32_t grantFlag, float grantLevel) {
+                 int32_t ignoreUnlocks, float permanentDegradation) {
   callNative(native::kGiveWeaponToPed, ped, weapon, ammoCount, kForceInHand, kForceInHolster,
-             attachPoint, kAllowMultipleCopies, kGrantP7, kGrantP8, kAddReasonDebug, grantFlag,
-             grantLevel, kGrantP12);
+             attachPoint, kAllowMultipleCopies, kGrantP7, kGrantP8, kAddReasonDebug, ignoreUnlocks,
+             permanentDegradation, kGrantP12);
 }
 
-void attachPointCall(int32_t ped, int32_t attachPoint) {
+void dropWeaponAt(int32_t ped, int32_t attachPoint) {
   callNative(native::kMakePedDropWeapon, ped, kDropP1, attachPoint, kDropP3, kDropP4);
 }
 
@@ -88,8 +88,8 @@ void equipWeapon(int32_t ped, uint32_t weapon) {
 void rearmPed(int32_t ped, const char* mainWeapon) {
   // Empties the off hand and the left holster (attach points 1 and 3 in the
   // game's numbering) before the new weapons come.
-  attachPointCall(ped, kOffHand);
-  attachPointCall(ped, kLeftHolster);
+  dropWeaponAt(ped, kOffHand);
+  dropWeaponAt(ped, kLeftHolster);
   callNative(native::kEnableAmmoTypeForPed, ped, hashKey(mainWeapon));
   const int32_t offHandIndex = RandomSource::drawIndex(static_cast<int32_t>(dualWieldPool.size()));
 
@@ -104,8 +104,8 @@ void rearmPed(int32_t ped, const char* mainWeapon) {
   }
   if (classTest(native::kIsWeaponMeleeWeapon, mainWeapon)) {
     // A melee weapon also clears the main hand and the right holster.
-    attachPointCall(ped, kMainHand);
-    attachPointCall(ped, kRightHolster);
+    dropWeaponAt(ped, kMainHand);
+    dropWeaponAt(ped, kRightHolster);
     grantNamedWeapon(ped, mainWeapon, kMeleeGrant);
   } else {
     grantNamedWeapon(ped, mainWeapon, kOtherGrant);

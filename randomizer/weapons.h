@@ -18,9 +18,9 @@ void rearmPed(int32_t ped, const char* mainWeapon);
 
 // The weapon-grant call with its 13 arguments, six of which vary.
 void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,
-                 int32_t grantFlag, float grantLevel);
+                 int32_t ignoreUnlocks, float permanentDegradation);
 // Makes the ped drop what it holds at the attach point.
-void attachPointCall(int32_t ped, int32_t attachPoint);
+void dropWeaponAt(int32_t ped, int32_t attachPoint);
 // Makes the weapon the ped's current one, in the main hand.
 void equipWeapon(int32_t ped, uint32_t weapon);
 

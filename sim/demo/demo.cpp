@@ -9,12 +9,12 @@
 #include <cstring>
 #include <functional>
 
-#include "host/entry.h"
-#include "host/linked_plugin.h"
+#include "module/entry.h"
+#include "module/linked_plugin.h"
+#include "sim/demo/closing_runs.h"
 #include "sim/demo/command_line.h"
 #include "sim/demo/demo_session.h"
-#include "sim/demo/long_sessions.h"
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--rules") == 0) {

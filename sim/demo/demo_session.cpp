@@ -5,16 +5,13 @@
 #include <map>
 
 #include "sim/game/known_differences.h"
-#include "sim/host/keys.h"
+#include "sim/play/demo_runs.h"
 #include "sim/play/scene.h"
 #include "sim/play/scene_report.h"
 
 namespace sim {
 
 namespace {
-
-constexpr uint32_t kFrameMs = 33;
-constexpr int kTicks = 300;
 
 // The calls of one ped's first rearming: from the player test that opened
 // its block to the combat attribute call that closed it. Empty when no ped
@@ -55,18 +52,6 @@ void printNotes(const Game& game) {
 
 }  // namespace
 
-void playDemoTicks(ScriptHost& host, ScenePlay& play,
-                   const std::function<void(int tick, bool tapped)>& afterTick) {
-  for (int tick = 1; tick <= kTicks; ++tick) {
-    const bool tapped = tick == 10 || tick == 250;
-    if (tapped) {
-      host.tapKey(kKeyF2);
-    }
-    play.tick(tick, kFrameMs);
-    afterTick(tick, tapped);
-  }
-}
-
 int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace) {
   World& world = host.game().world();
   ScenePlay play(host);
@@ -86,7 +71,7 @@ int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool 
   unload();
 
   const Game& game = host.game();
-  std::printf("\nAfter %d ticks (%llu game calls):\n\n%s", kTicks,
+  std::printf("\nAfter %d ticks (%llu game calls):\n\n%s", kDemoTicks,
               static_cast<unsigned long long>(game.callCount()),
               describePeds(world, play.scene()).c_str());
   std::printf("\nA story mission beside the plug-in, stage 2 set up at tick %d:\n\n%s",

@@ -6,8 +6,7 @@
 
 #include <functional>
 
-#include "sim/host/script_host.h"
-#include "sim/play/scene.h"
+#include "sim/script_host/script_host.h"
 
 namespace sim {
 
@@ -15,11 +14,5 @@ namespace sim {
 // end. With showTrace, the game calls of the first ped rearmed are printed
 // by name after the table. Returns 0, or 1 when the game saw a fault.
 int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace);
-
-// The demo's ticks alone: the scene and its mission in the host, the player
-// tapping F2 at ticks 10 and 250. `afterTick` is called after each tick with
-// its number and whether F2 was tapped before it.
-void playDemoTicks(ScriptHost& host, ScenePlay& play,
-                   const std::function<void(int tick, bool tapped)>& afterTick);
 
 }  // namespace sim

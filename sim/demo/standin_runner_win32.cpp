@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "sim/demo/closing_runs.h"
 #include "sim/demo/command_line.h"
 #include "sim/demo/demo_session.h"
-#include "sim/demo/long_sessions.h"
-#include "sim/host/plugin_win32.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/plugin_win32.h"
+#include "sim/script_host/script_host.h"
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";

@@ -1,6 +1,6 @@
 // The game's side of the native call protocol: it takes the calls the
 // plug-in makes through the host, checks their form, keeps a trace of them,
-// and answers and applies each by its rule (sim/game/natives.h, sim/game/rules.h).
+// and answers and applies each by its rule (sim/game/native_table.h, sim/game/rules.h).
 //
 // A native the game does not have, one called with the wrong number of
 // arguments or with a 32-bit argument that is not zero-extended (a crash in
@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 #include "sim/game/trace.h"
 #include "sim/game/world.h"
 

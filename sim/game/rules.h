@@ -1,6 +1,6 @@
 // The game's rules: for each native, what it answers and what it does to the
 // world, as the real game does. One function per native, named after it and
-// given in its row of the natives table (sim/game/natives.h), grouped by what it
+// given in its row of the natives table (sim/game/native_table.h), grouped by what it
 // touches. Where the published data leaves the game's behaviour open, the
 // choice is written beside the rule. A call whose ped lies dead reaches its
 // rule only if the table's corpse column lets it (sim/game/game.cpp).

@@ -163,7 +163,7 @@ uint64_t makePedDropWeapon(GameCall& call) {
     return 0;
   }
   const int32_t attachPoint = call.number(2);
-  ped->record.attachPointCalls.push_back(attachPoint);
+  ped->record.dropAttachPoints.push_back(attachPoint);
   auto held = ped->held.find(attachPoint);
   if (held == ped->held.end()) {
     return 0;

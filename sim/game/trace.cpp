@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "sim/game/name_hash.h"
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 
 namespace sim {
 

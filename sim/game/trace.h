@@ -2,7 +2,7 @@
 // and the text an address argument pointed to, and each call the game did
 // not do as asked (a name it does not have, a hash of the wrong kind, an
 // ammunition type the weapon does not fire). Printed in the game's own
-// vocabulary, native names from sim/game/natives.h.
+// vocabulary, native names from sim/game/native_table.h.
 //
 // Plain data and functions: no shared state.
 #pragma once

@@ -23,7 +23,7 @@ namespace sim {
 struct PedRecord {
   bool healthCapSet = false;                // SET_PED_MAX_HEALTH was called
   uint32_t armour = 0;                      // added by ADD_ARMOUR_TO_PED
-  std::vector<int32_t> attachPointCalls{};  // MAKE_PED_DROP_WEAPON, in order
+  std::vector<int32_t> dropAttachPoints{};  // MAKE_PED_DROP_WEAPON, in order
   std::vector<std::string> dropped{};       // what those calls dropped
   std::vector<std::string> granted{};       // in order, main hand and off hand
   std::string mainWeapon{};                 // granted at the main hand

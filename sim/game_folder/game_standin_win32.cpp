@@ -15,8 +15,8 @@
 #include <fstream>
 #include <string>
 
-#include "sim/host/keys.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/keys.h"
+#include "sim/script_host/script_host.h"
 
 namespace {
 

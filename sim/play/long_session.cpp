@@ -5,9 +5,9 @@
 #include <set>
 #include <unordered_map>
 
-#include "sim/game/natives.h"
-#include "sim/host/keys.h"
-#include "sim/host/splitmix64.h"
+#include "sim/game/native_table.h"
+#include "sim/script_host/keys.h"
+#include "sim/script_host/splitmix64.h"
 
 namespace sim {
 

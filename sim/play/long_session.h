@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "sim/game/handle_pool.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 namespace sim {
 

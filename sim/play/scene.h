@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "sim/game/world.h"
-#include "sim/host/script_host.h"
 #include "sim/play/mission.h"
+#include "sim/script_host/script_host.h"
 
 namespace sim {
 

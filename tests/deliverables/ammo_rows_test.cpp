@@ -2,7 +2,7 @@
 // deliverable's table, at the drawn index, through the whole series of
 // ammunition calls; and every name a row gives a weapon of the pool is one
 // that weapon fires, the Varmint rifle aside (it fires its own AMMO_22,
-// tests/ammo_test.cpp). The rows are derived from the profile and the game's
+// tests/plugin/ammo_test.cpp). The rows are derived from the profile and the game's
 // data; each deliverable's tests keep literal anchors of their own. Linked
 // into the test program of each deliverable.
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "randomizer/catalogue.h"
 #include "sim/game/weapon_table.h"
 #include "tests/support/ammo_expectations.h"
-#include "tests/support/draws.h"
+#include "tests/support/chosen_seeds.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "sim/game/natives.h"
-#include "sim/host/keys.h"
+#include "sim/game/native_table.h"
+#include "sim/script_host/keys.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {

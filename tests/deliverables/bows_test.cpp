@@ -4,7 +4,7 @@
 
 #include "randomizer/ammo.h"
 #include "randomizer/weapons.h"
-#include "tests/support/draws.h"
+#include "tests/support/chosen_seeds.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/trace.h"
 #include "variants/variant_profile.h"
@@ -42,8 +42,8 @@ TEST_F(BowsTest, TheBowIsGivenWhicheverPathTheGameChooses) {
     bool gun;
     bool melee;
     std::vector<int32_t> attachPoints;
-    uint64_t count, grantFlag;
-    float grantLevel;
+    uint64_t count, ignoreUnlocks;
+    float permanentDegradation;
   } cases[] = {
       {"gun", true, false, {1, 3}, 2, 1, 0.1f},
       {"melee", false, true, {1, 3, 0, 2}, 1, 1, 0.0f},
@@ -60,18 +60,18 @@ TEST_F(BowsTest, TheBowIsGivenWhicheverPathTheGameChooses) {
     rearmPed(kPed, drawMainWeapon());
 
     const sim::Ped& ped = *world().findPed(kPed);
-    EXPECT_EQ(ped.record.attachPointCalls, c.attachPoints) << c.path;
+    EXPECT_EQ(ped.record.dropAttachPoints, c.attachPoints) << c.path;
     const auto grants = callsTo(sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"));
     ASSERT_EQ(grants.size(), 1u) << c.path;
     EXPECT_EQ(grants[0].args[1], H("WEAPON_BOW")) << c.path;
     EXPECT_EQ(grants[0].args[2], c.count) << c.path;
-    EXPECT_EQ(grants[0].args[10], c.grantFlag) << c.path;
-    EXPECT_EQ(grants[0].args[11], F(c.grantLevel)) << c.path;
+    EXPECT_EQ(grants[0].args[10], c.ignoreUnlocks) << c.path;
+    EXPECT_EQ(grants[0].args[11], F(c.permanentDegradation)) << c.path;
     EXPECT_EQ(ped.currentWeapon, "WEAPON_BOW") << c.path;
   }
 }
 
-// The arrows are the five-choice bow row's (tests/ammo_rows_test.cpp); one
+// The arrows are the five-choice bow row's (tests/deliverables/ammo_rows_test.cpp); one
 // literal anchor.
 TEST_F(BowsTest, ArrowsComeFromTheFiveChoiceBowRow) {
   world().addPed({.handle = kPed});

@@ -1,5 +1,5 @@
 // Every value this deliverable sends the game, held against the values the
-// game's own scripts send (tests/game_habits.h). Linked into the test
+// game's own scripts send (tests/support/habits_checker.h). Linked into the test
 // program of each deliverable.
 #include <gtest/gtest.h>
 

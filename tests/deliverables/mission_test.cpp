@@ -5,7 +5,7 @@
 // test program of each deliverable.
 #include <gtest/gtest.h>
 
-#include "sim/demo/demo_session.h"
+#include "sim/play/demo_runs.h"
 #include "sim/play/scene.h"
 #include "tests/support/plugin_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "randomizer/ammo.h"
 #include "randomizer/weapons.h"
 #include "tests/support/ammo_expectations.h"
-#include "tests/support/draws.h"
+#include "tests/support/chosen_seeds.h"
 #include "tests/support/plugin_fixture.h"
 #include "variants/variant_profile.h"
 
@@ -46,7 +46,7 @@ TEST_F(NoExplosiveTest, DrawsFromTheSameThirtyOneWeaponsAsTheFullDeliverable) {
   EXPECT_STREQ(drawMainWeapon(), "WEAPON_REVOLVER_SCHOFIELD");
 }
 
-// Four choices per class (tests/ammo_rows_test.cpp derives every row); one
+// Four choices per class (tests/deliverables/ammo_rows_test.cpp derives every row); one
 // literal name per class, against a wrong derivation.
 TEST_F(NoExplosiveTest, FourChoicesPerClass) {
   EXPECT_EQ(variantProfile().ammoChoiceCount, 4);

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "sim/game/name_hash.h"
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 #include "sim/game/trace.h"
 #include "sim/game/weapon_table.h"
 #include "tests/support/crowd.h"

@@ -50,15 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::ofstream(configFileName, std::ios::binary | std::ios::trunc) << bytes;
 
-  toggleKeyCode = kDefaultToggleKey;
+  configState.toggleKeyCode = kDefaultToggleKey;
   loadConfiguration();
-  check(configDocument.indexesAgree());
+  check(configState.configDocument.indexesAgree());
 
-  check(sameDocuments(configDocument, reference::readDocument(reference::splitLines(bytes))));
+  check(sameDocuments(configState.configDocument,
+                      reference::readDocument(reference::splitLines(bytes))));
 
-  const IniSection* section = configDocument.findSection("RandomConfiguration");
+  const IniSection* section = configState.configDocument.findSection("RandomConfiguration");
   const std::string* value = section ? section->findValue("toggleKey") : nullptr;
   const auto expected = parseDecimalInt32(value ? *value : std::string());
-  check(toggleKeyCode == expected.value_or(kDefaultToggleKey));
+  check(configState.toggleKeyCode == expected.value_or(kDefaultToggleKey));
   return 0;
 }

@@ -17,11 +17,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "randomizer/census.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::set<int32_t> recorded;
-    for (const auto& [handle, weapon] : PedRegistry) {
+    for (const auto& [handle, weapon] : randomizerState.PedRegistry) {
       if (weapon != 0) {
         recorded.insert(handle);
       }
@@ -131,22 +131,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!handles.empty() && input.ConsumeBool()) {
       game.world().deletePed(handles[input.ConsumeIntegralInRange<size_t>(0, handles.size() - 1)]);
     }
-    const std::map<int32_t, uint32_t> before = PedRegistry;
+    const std::map<int32_t, uint32_t> before = randomizerState.PedRegistry;
     const size_t questionsFrom = game.trace().size();
     forgetGonePeds();
     for (const auto& [handle, weapon] : before) {
       if (game.world().entityExists(handle)) {
-        check(PedRegistry.contains(handle) && PedRegistry.at(handle) == weapon);
+        check(randomizerState.PedRegistry.contains(handle) &&
+              randomizerState.PedRegistry.at(handle) == weapon);
       }
     }
     for (size_t i = questionsFrom; i < game.trace().size(); ++i) {
       const auto asked = static_cast<int32_t>(game.trace()[i].args[0]);
-      check(PedRegistry.contains(asked) == game.world().entityExists(asked));
+      check(randomizerState.PedRegistry.contains(asked) == game.world().entityExists(asked));
     }
     check(game.failure().empty());
     check(game.unknownNames().empty());
     check(game.callsToCorpses() == 0);  // a body is asked who it is, and nothing more
-    check(pedIndex >= 0 && pedIndex <= kCensusCapacity);
+    check(randomizerState.pedIndex >= 0 && randomizerState.pedIndex <= kCensusCapacity);
     for (size_t i = traceBefore; i < game.trace().size(); ++i) {
       const sim::NativeCall& call = game.trace()[i];
       check(call.hash != sim::nativeHash("PED::IS_PED_A_PLAYER") ||

@@ -11,7 +11,7 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "randomizer/census.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
@@ -88,7 +88,7 @@ TEST_F(AllocationTest, ANewPedCostsOneRegistryEntry) {
   world.addPed({.handle = 4, .carried = {"WEAPON_BOW"}});
   world.setNearby({1, 3});
   rearmNearbyPeds();  // the first recording and rearming
-  ASSERT_EQ(PedRegistry.size(), 2u);
+  ASSERT_EQ(randomizerState.PedRegistry.size(), 2u);
   world.setNearby({1, 3, 2});
   EXPECT_EQ(allocationsDuring(rearmNearbyPeds), 1u) << "recorded without rearming";
   world.setNearby({1, 3, 2, 4});
@@ -108,7 +108,7 @@ TEST_F(AllocationTest, ForgettingAGonePedOnlyFrees) {
   world.deletePed(handles[1]);
   world.setNearby({});
   EXPECT_EQ(allocationsDuring(forgetGonePeds), 0u);
-  EXPECT_EQ(PedRegistry.size(), 3u);
+  EXPECT_EQ(randomizerState.PedRegistry.size(), 3u);
 }
 
 TEST_F(AllocationTest, LoadingAllocatesOnlyTheDocumentAndTheFileBuffer) {
@@ -122,7 +122,7 @@ TEST_F(AllocationTest, LoadingAllocatesOnlyTheDocumentAndTheFileBuffer) {
       "[RandomConfigurationSectionWithALongName]\r\n"
       "aKeyLongerThanFifteenBytes = replaced by another long value\r\n");
   const uint64_t loading = allocationsDuring(loadConfiguration);
-  ASSERT_EQ(toggleKeyCode, 114);
+  ASSERT_EQ(configState.toggleKeyCode, 114);
 
   // The same document, built by hand.
   IniDocument document;

@@ -3,7 +3,7 @@
 #include "randomizer/ammo.h"
 #include "randomizer/weapons.h"
 #include "tests/support/ammo_expectations.h"
-#include "tests/support/draws.h"
+#include "tests/support/chosen_seeds.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/trace.h"
 
@@ -23,7 +23,7 @@ class AmmoTest : public GameTest {
 };
 
 // One literal name per class, against a wrong derivation of the rows
-// (tests/ammo_rows_test.cpp derives every other).
+// (tests/deliverables/ammo_rows_test.cpp derives every other).
 TEST_F(AmmoTest, EachClassGetsItsRowAtTheDrawnIndex) {
   const struct {
     const char* weapon;

@@ -10,7 +10,7 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {
@@ -78,25 +78,25 @@ TEST_F(LoadConfigurationTest, TakesTheToggleKeyFromTheFile) {
       {"", kDefaultToggleKey},
   };
   for (const auto& c : cases) {
-    toggleKeyCode = kDefaultToggleKey;
+    configState.toggleKeyCode = kDefaultToggleKey;
     scratch.writeConfig(c.file);
     loadConfiguration();
-    EXPECT_EQ(toggleKeyCode, c.toggleKey) << "file:\n" << c.file;
+    EXPECT_EQ(configState.toggleKeyCode, c.toggleKey) << "file:\n" << c.file;
   }
 }
 
 TEST_F(LoadConfigurationTest, MissingFileChangesNothing) {
   loadConfiguration();
-  EXPECT_EQ(toggleKeyCode, kDefaultToggleKey);
-  EXPECT_TRUE(configDocument.sections().empty());
+  EXPECT_EQ(configState.toggleKeyCode, kDefaultToggleKey);
+  EXPECT_TRUE(configState.configDocument.sections().empty());
 
   scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 120\n[Extra]\nk = v\n");
   loadConfiguration();
-  ASSERT_EQ(toggleKeyCode, 120);
+  ASSERT_EQ(configState.toggleKeyCode, 120);
   std::filesystem::remove(scratch.path() / "Randomizer_Config.ini");
   loadConfiguration();
-  EXPECT_EQ(toggleKeyCode, 120) << "the last reading stands";
-  EXPECT_EQ(configDocument.getSection("Extra").getValue("k"), "v");
+  EXPECT_EQ(configState.toggleKeyCode, 120) << "the last reading stands";
+  EXPECT_EQ(configState.configDocument.getSection("Extra").getValue("k"), "v");
 }
 
 TEST_F(LoadConfigurationTest, EachLoadingStartsFromAnEmptyDocument) {
@@ -104,9 +104,9 @@ TEST_F(LoadConfigurationTest, EachLoadingStartsFromAnEmptyDocument) {
   loadConfiguration();
   scratch.writeConfig("[New]\nk = 2\n");
   loadConfiguration();
-  EXPECT_EQ(toggleKeyCode, 120) << "no value this time: the code stays";
-  ASSERT_EQ(configDocument.sections().size(), 1u);
-  EXPECT_EQ(configDocument.sections()[0].first, "New");
+  EXPECT_EQ(configState.toggleKeyCode, 120) << "no value this time: the code stays";
+  ASSERT_EQ(configState.configDocument.sections().size(), 1u);
+  EXPECT_EQ(configState.configDocument.sections()[0].first, "New");
 }
 
 // Files a player might end up with, by accident or by a broken tool: none
@@ -141,16 +141,16 @@ TEST_F(LoadConfigurationTest, UnusableFilesLeaveTheKeyAsItWas) {
   for (const auto& c : cases) {
     std::filesystem::remove_all(file);
     c.make();
-    toggleKeyCode = kDefaultToggleKey;
+    configState.toggleKeyCode = kDefaultToggleKey;
     loadConfiguration();
-    EXPECT_EQ(toggleKeyCode, kDefaultToggleKey) << c.what;
+    EXPECT_EQ(configState.toggleKeyCode, kDefaultToggleKey) << c.what;
   }
   if (geteuid() != 0) {  // root reads whatever the permissions say
     std::filesystem::remove_all(file);
     scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
     std::filesystem::permissions(file, std::filesystem::perms::none);
     loadConfiguration();
-    EXPECT_EQ(toggleKeyCode, kDefaultToggleKey) << "a file that cannot be read";
+    EXPECT_EQ(configState.toggleKeyCode, kDefaultToggleKey) << "a file that cannot be read";
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/native.h"
+#include "host/native_call.h"
 #include "randomizer/catalogue.h"
 #include "randomizer/eligibility.h"
 #include "tests/support/plugin_fixture.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "host/entry.h"
 #include "host/keyboard.h"
+#include "module/entry.h"
 #include "randomizer/main_loop.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 namespace {
 

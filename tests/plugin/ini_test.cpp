@@ -5,7 +5,7 @@
 
 #include "config/ini.h"
 #include "config/ini_reader.h"
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/reference_ini.h"
 
@@ -247,31 +247,32 @@ TEST_F(IniReaderTest, ReadsTheWholeFileAndClosesIt) {
   IniReader reader;
   EXPECT_TRUE(reader.parse());
   EXPECT_FALSE(reader.isOpen()) << "the file is closed right after reading";
-  EXPECT_EQ(shapeOf(configDocument), (std::vector<Shape>{{"S", {{"k", "1"}}}, {"T", {}}}));
+  EXPECT_EQ(shapeOf(configState.configDocument),
+            (std::vector<Shape>{{"S", {{"k", "1"}}}, {"T", {}}}));
 
-  configDocument.clear();
+  configState.configDocument.clear();
   scratch.writeConfig("");
   EXPECT_TRUE(IniReader().parse());
-  EXPECT_TRUE(configDocument.sections().empty());
+  EXPECT_TRUE(configState.configDocument.sections().empty());
 }
 
 TEST_F(IniReaderTest, CrLfAndLfFilesGiveTheSameDocument) {
   scratch.writeConfig("[S]\r\na=1\r\n[T]\r\nb=2\r\n");
   ASSERT_TRUE(IniReader().parse());
-  const std::vector<Shape> fromCrLf = shapeOf(configDocument);
-  configDocument.clear();
+  const std::vector<Shape> fromCrLf = shapeOf(configState.configDocument);
+  configState.configDocument.clear();
   scratch.writeConfig("[S]\na=1\n[T]\nb=2\n");
   ASSERT_TRUE(IniReader().parse());
-  EXPECT_EQ(shapeOf(configDocument), fromCrLf);
+  EXPECT_EQ(shapeOf(configState.configDocument), fromCrLf);
   EXPECT_EQ(fromCrLf.size(), 2u);
 }
 
 TEST_F(IniReaderTest, MissingFileParsesNothingAndKeepsTheDocument) {
-  configDocument.section("Kept").value("k") = "v";
+  configState.configDocument.section("Kept").value("k") = "v";
   IniReader reader;
   EXPECT_FALSE(reader.isOpen());
   EXPECT_FALSE(reader.parse());
-  EXPECT_EQ(configDocument.getSection("Kept").getValue("k"), "v");
+  EXPECT_EQ(configState.configDocument.getSection("Kept").getValue("k"), "v");
 }
 
 }  // namespace

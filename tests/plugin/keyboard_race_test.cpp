@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "host/keyboard.h"
-#include "sim/host/keys.h"
+#include "sim/script_host/keys.h"
 
 namespace {
 std::atomic<uint32_t> clockMs{1000};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/keyboard.h"
-#include "sim/host/keys.h"
+#include "sim/script_host/keys.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {

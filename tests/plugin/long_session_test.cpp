@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "host/linked_plugin.h"
-#include "sim/demo/bodies.h"
+#include "module/linked_plugin.h"
+#include "sim/play/demo_runs.h"
 #include "sim/play/long_session.h"
 #include "tests/support/plugin_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "randomizer/census.h"
 #include "randomizer/main_loop.h"
 #include "sim/game/game.h"
-#include "sim/host/keys.h"
+#include "sim/script_host/keys.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/trace.h"
 
@@ -90,7 +90,7 @@ TEST_F(MainLoopTest, KeyCodesOutsideTheSlotsNeverToggle) {
     scratch.writeConfig(std::string("[RandomConfiguration]\ntoggleKey = ") + value + "\n");
     host.reloadScripts();
     host.tick();
-    tapAndTick(static_cast<uint32_t>(toggleKeyCode));
+    tapAndTick(static_cast<uint32_t>(configState.toggleKeyCode));
     tapAndTick(sim::kKeyF2);
     host.runTicks(3, 16);
   }
@@ -102,11 +102,12 @@ TEST_F(MainLoopTest, ARestartedScriptRereadsTheConfigurationAndBeginsOff) {
   tapAndTick(sim::kKeyF2);
   scratch.writeConfig("[RandomConfiguration]\ntoggleKey = 114\n");
   host.runTicks(3, 16);
-  EXPECT_EQ(toggleKeyCode, kDefaultToggleKey) << "the running script read the file once";
+  EXPECT_EQ(configState.toggleKeyCode, kDefaultToggleKey)
+      << "the running script read the file once";
 
   host.reloadScripts();
   host.tick();
-  EXPECT_EQ(toggleKeyCode, 114);
+  EXPECT_EQ(configState.toggleKeyCode, 114);
   EXPECT_EQ(tapAndTick(sim::kKeyF3), switchingOn()) << "a new start begins switched off";
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/native.h"
-#include "host/natives.h"
+#include "host/native_call.h"
+#include "host/native_hashes.h"
 #include "sim/game/game.h"
 #include "sim/game/name_hash.h"
 #include "tests/support/plugin_fixture.h"
@@ -33,6 +33,12 @@ TEST(NativeCallProtocol, PushesArgumentsInOrderAndReadsTheLowHalf) {
                                                            "WEAPON_BOW"}}));
   EXPECT_EQ(hashKey(""), sim::gameNameHash(""));
   EXPECT_EQ(host.game().trace().size(), 2u) << "hashKey asks the game every time";
+}
+
+// The add reason the plug-in passes is the game's hash of its name. (The
+// natives' own hashes are tied to the game's data by every build.)
+TEST(NativeCallProtocol, TheAddReasonIsTheHashOfItsName) {
+  EXPECT_EQ(kAddReasonDebug, sim::gameNameHash("ADD_REASON_DEBUG"));
 }
 
 }  // namespace

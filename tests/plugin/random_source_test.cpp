@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "randomizer/random_source.h"
-#include "sim/host/script_host.h"
-#include "tests/support/draws.h"
+#include "sim/script_host/script_host.h"
+#include "tests/support/chosen_seeds.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "randomizer/census.h"
 #include "randomizer/registry.h"
-#include "sim/host/keys.h"
-#include "tests/support/draws.h"
+#include "sim/script_host/keys.h"
+#include "tests/support/chosen_seeds.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/trace.h"
 #include "variants/variant_profile.h"
@@ -60,11 +60,11 @@ TEST_F(RearmPassTest, TheQueryAnnouncesTheRoomOfFourHundredNinetyNineSlots) {
   world().addPed({.handle = 71, .human = false});
   world().setNearby({70, 71});
   switchOn();
-  EXPECT_EQ(PedBuffer[0], 499);
+  EXPECT_EQ(randomizerState.PedBuffer[0], 499);
   EXPECT_EQ(censusHandle(0), 70);
   EXPECT_EQ(censusHandle(1), 71);
-  EXPECT_EQ(pedIndex, 2);
-  EXPECT_EQ(PedRegistry.size(), 2u);
+  EXPECT_EQ(randomizerState.pedIndex, 2);
+  EXPECT_EQ(randomizerState.PedRegistry.size(), 2u);
 }
 
 TEST_F(RearmPassTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
@@ -85,7 +85,8 @@ TEST_F(RearmPassTest, ARecordedPedIsNeverLookedAtAgainButStillDrawsAWeapon) {
       .hash("WEAPON_SHOTGUN_DOUBLEBARREL")
       .append(existenceCalls({70}));
   EXPECT_EQ(calls, block.calls());
-  EXPECT_EQ(PedRegistry.at(70), poolHash(7)) << "recorded with a weapon it never got";
+  EXPECT_EQ(randomizerState.PedRegistry.at(70), poolHash(7))
+      << "recorded with a weapon it never got";
 
   const uint64_t reads = host.secureRandomReads();
   EXPECT_EQ(pass(), censusCalls().append(existenceCalls({70})).calls());
@@ -108,7 +109,7 @@ TEST_F(RearmPassTest, ABodyIsRecordedAsItLies) {
                               .hash("WEAPON_SHOTGUN_DOUBLEBARREL")
                               .append(existenceCalls({75}))
                               .calls());
-  EXPECT_EQ(PedRegistry.at(75), poolHash(7));
+  EXPECT_EQ(randomizerState.PedRegistry.at(75), poolHash(7));
   EXPECT_EQ(pass(), censusCalls().append(existenceCalls({75})).calls());
   EXPECT_EQ(ped(75).record.callsToCorpse, 0);
   EXPECT_EQ(ped(75).carried, std::vector<std::string>{"WEAPON_REPEATER_CARBINE"});
@@ -120,14 +121,14 @@ TEST_F(RearmPassTest, APlayerIsExaminedAgainEveryPassUntilItIsNot) {
   switchOn();
   host.runTicks(2, 16);
   EXPECT_EQ(countCalls(sim::nativeHash("PED::IS_PED_A_PLAYER")), 3u);
-  EXPECT_EQ(PedRegistry.at(80), 0u) << "a skipped ped holds 0";
+  EXPECT_EQ(randomizerState.PedRegistry.at(80), 0u) << "a skipped ped holds 0";
   EXPECT_EQ(countCalls(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH")), 0u);
 
   ped(80).isPlayer = false;
   host.runTicks(3, 16);
   EXPECT_EQ(countCalls(sim::nativeHash("PED::IS_PED_A_PLAYER")), 4u);
   EXPECT_TRUE(ped(80).wasRearmed());
-  EXPECT_EQ(PedRegistry.at(80), H(ped(80).record.mainWeapon.c_str()));
+  EXPECT_EQ(randomizerState.PedRegistry.at(80), H(ped(80).record.mainWeapon.c_str()));
 }
 
 TEST_F(RearmPassTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
@@ -143,7 +144,7 @@ TEST_F(RearmPassTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
   EXPECT_EQ(rearmed.record.granted, std::vector<std::string>{"WEAPON_REPEATER_CARBINE"});
   EXPECT_EQ(rearmed.record.ammoTypeAsked, "AMMO_REPEATER_EXPRESS_EXPLOSIVE");
   EXPECT_EQ(rearmed.health, 500);
-  EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
+  EXPECT_EQ(randomizerState.PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
   EXPECT_EQ(host.secureRandomReads(), 4u) << "one draw per listing, two more for the rearming";
 
   toggle();
@@ -152,7 +153,7 @@ TEST_F(RearmPassTest, AnArmedHumanIsRearmedOnceForAsLongAsThePlugInIsLoaded) {
   host.runTicks(5, 16);
   EXPECT_EQ(ped(90).record.granted.size(), 1u);
   EXPECT_EQ(ped(90).record.combatAttributeChanges, 1);
-  EXPECT_EQ(PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
+  EXPECT_EQ(randomizerState.PedRegistry.at(90), H("WEAPON_REPEATER_CARBINE"));
 }
 
 // The gang and the allies are found by the group each ped is in now; the
@@ -174,7 +175,7 @@ TEST_F(RearmPassTest, TheGangAndAnAllyAreReinforcedAndTheLancasterIsAWeaponOfThe
     EXPECT_EQ(ped(handle).record.granted, std::vector<std::string>{"WEAPON_REPEATER_WINCHESTER"});
     EXPECT_EQ(ped(handle).currentWeapon, "WEAPON_REPEATER_WINCHESTER");
     EXPECT_FALSE(ped(handle).canCharge());
-    EXPECT_EQ(PedRegistry.at(handle), H("WEAPON_REPEATER_WINCHESTER"));
+    EXPECT_EQ(randomizerState.PedRegistry.at(handle), H("WEAPON_REPEATER_WINCHESTER"));
   }
   EXPECT_EQ(ped(90).record.ammoTypeAsked, "AMMO_REPEATER");
   EXPECT_EQ(ped(92).record.ammoTypeAsked, "AMMO_REPEATER_EXPRESS");
@@ -208,14 +209,14 @@ TEST_F(RearmPassTest, CountsAreTakenAsGivenUpToTheBuffersRoom) {
   switchOn();
   world().forced().censusCount = -3;
   host.runTicks(1, 16);
-  EXPECT_TRUE(PedRegistry.empty());
-  EXPECT_EQ(pedIndex, 0);
+  EXPECT_TRUE(randomizerState.PedRegistry.empty());
+  EXPECT_EQ(randomizerState.pedIndex, 0);
 
   world().forced().censusCount = std::nullopt;  // all 600 reported, 499 fit
   host.runTicks(1, 16);
-  EXPECT_EQ(PedRegistry.size(), 499u);
-  EXPECT_EQ(PedRegistry.rbegin()->first, 1498);
-  EXPECT_EQ(pedIndex, 499);
+  EXPECT_EQ(randomizerState.PedRegistry.size(), 499u);
+  EXPECT_EQ(randomizerState.PedRegistry.rbegin()->first, 1498);
+  EXPECT_EQ(randomizerState.pedIndex, 499);
 }
 
 TEST_F(RearmPassTest, AFailingSecureReadEndsTheScriptAtTheHost) {
@@ -226,7 +227,7 @@ TEST_F(RearmPassTest, AFailingSecureReadEndsTheScriptAtTheHost) {
   host.queueSecureRandom(std::nullopt);
   EXPECT_THROW(host.runTicks(1, 16), std::out_of_range);
   EXPECT_FALSE(host.scriptRunning());
-  EXPECT_TRUE(PedRegistry.empty()) << "the pass ended before the lookup";
+  EXPECT_TRUE(randomizerState.PedRegistry.empty()) << "the pass ended before the lookup";
 }
 
 }  // namespace

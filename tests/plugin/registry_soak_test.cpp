@@ -50,14 +50,14 @@ TEST_F(RegistrySoakTest, AMillionPassesKeepOneEntryPerHandle) {
     world.setNearby(nearby);
     rearmNearbyPeds();
     if (pass == kPasses / 2) {
-      entriesHalfway = PedRegistry.size();
+      entriesHalfway = randomizerState.PedRegistry.size();
     }
   }
   ASSERT_EQ(host.game().failure(), "");
   EXPECT_EQ(entriesHalfway, static_cast<size_t>(kDistinctHandles));
-  EXPECT_EQ(PedRegistry.size(), static_cast<size_t>(kDistinctHandles));
+  EXPECT_EQ(randomizerState.PedRegistry.size(), static_cast<size_t>(kDistinctHandles));
   for (const auto& [handle, ped] : world.peds()) {
-    EXPECT_EQ(PedRegistry.at(handle) == 0, ped.isPlayer) << handle;
+    EXPECT_EQ(randomizerState.PedRegistry.at(handle) == 0, ped.isPlayer) << handle;
     EXPECT_LE(ped.record.combatAttributeChanges, 1) << handle;
     EXPECT_EQ(ped.record.combatAttributeChanges == 1,
               ped.human && !ped.isPlayer && !ped.carried.empty())

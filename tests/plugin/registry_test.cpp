@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "randomizer/registry.h"
-#include "sim/host/keys.h"
+#include "sim/script_host/keys.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/trace.h"
 
@@ -57,7 +57,7 @@ TEST_F(RegistryTest, EveryRecordIsAskedAboutWithinCeilROverEightPasses) {
                                    asked.begin() + static_cast<std::ptrdiff_t>(start + 8 * window));
       EXPECT_EQ(seen.size(), static_cast<size_t>(records)) << records << " records";
     }
-    EXPECT_EQ(PedRegistry.size(), static_cast<size_t>(records));
+    EXPECT_EQ(randomizerState.PedRegistry.size(), static_cast<size_t>(records));
   }
   for (const sim::NativeCall& call : host.game().trace()) {
     EXPECT_LE(call.args[0], 0xffffffffu);
@@ -70,12 +70,12 @@ TEST_F(RegistryTest, AGonePedIsForgottenAtItsQuestionAndOnlyThen) {
     recordPed(handle, 1);
   }
   world().forced().everyEntityExists = false;
-  PedRegistry[40] = 0;  // a player's entry, examined but never stored
+  randomizerState.PedRegistry[40] = 0;  // a player's entry, examined but never stored
   const size_t before = host.game().trace().size();
   forgetGonePeds();
   EXPECT_EQ(comparable(callsSince(before)), existenceCalls({10, 20, 30, 40}).calls());
-  EXPECT_EQ(PedRegistry.size(), 3u) << "40 names nothing and is erased at once";
-  EXPECT_FALSE(PedRegistry.contains(40));
+  EXPECT_EQ(randomizerState.PedRegistry.size(), 3u) << "40 names nothing and is erased at once";
+  EXPECT_FALSE(randomizerState.PedRegistry.contains(40));
 }
 
 // The whole road in the game: an armed man is rearmed and leaves the world;
@@ -101,7 +101,7 @@ TEST_F(RegistryTest, ANewcomerUnderAnOldHandleIsRearmed) {
     world().deletePed(first);
     world().setNearby({});
     host.runTicks(1, 16);  // the pass that asks about him
-    EXPECT_EQ(PedRegistry.contains(first), !mended);
+    EXPECT_EQ(randomizerState.PedRegistry.contains(first), !mended);
     for (uint32_t i = 0; i + 1 < sim::HandlePool::kCounterMax;
          ++i) {  // props come and go through the same slot
       world().handles().giveBack(world().handles().take());
@@ -135,7 +135,7 @@ TEST_F(RegistryTest, SwitchedOffPassesStillForgetAndExistingPedsAreKept) {
     asked.emplace_back(calls.begin(), calls.end());
   }
   EXPECT_EQ(asked, (std::vector<std::set<int32_t>>{{50, gone}, {50}, {50}}));
-  EXPECT_FALSE(PedRegistry.contains(gone));
+  EXPECT_FALSE(randomizerState.PedRegistry.contains(gone));
   host.tapKey(sim::kKeyF2);
   host.runTicks(5, 16);
   EXPECT_EQ(world().findPed(50)->record.granted.size(), 1u) << "dealt with once only";

@@ -5,7 +5,7 @@
 // never forgets does, so the test cannot pass for the wrong reason.
 #include <gtest/gtest.h>
 
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "randomizer/registry.h"
 #include "sim/play/long_session.h"
 #include "tests/support/plugin_fixture.h"
@@ -32,13 +32,14 @@ TEST_F(ShortSessionTest, EveryArmedNewcomerIsRearmedOnlyWhenTheRegistryForgets) 
     EXPECT_EQ(total.skipped, 0u) << describeStretches(mended);
     EXPECT_EQ(total.rearmed, total.armedHumans);
     EXPECT_FALSE(mended.boundBroken) << describeStretches(mended);
-    EXPECT_EQ(total.registryEnd, PedRegistry.size()) << "the session follows the registry";
+    EXPECT_EQ(total.registryEnd, randomizerState.PedRegistry.size())
+        << "the session follows the registry";
     EXPECT_LE(total.registryMax, 40u);
 
     const sim::SessionFigures asBefore = play(reuse, false);
     ASSERT_EQ(asBefore.failure, "");
     EXPECT_GT(asBefore.total().skipped, 0u) << describeStretches(asBefore);
-    EXPECT_EQ(asBefore.total().registryEnd, PedRegistry.size());
+    EXPECT_EQ(asBefore.total().registryEnd, randomizerState.PedRegistry.size());
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "randomizer/catalogue.h"
 #include "randomizer/weapons.h"
-#include "tests/support/draws.h"
+#include "tests/support/chosen_seeds.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/trace.h"
 #include "variants/variant_profile.h"
@@ -148,7 +148,7 @@ TEST_F(WeaponsTest, MeleeAndOtherWeaponsTakeTheirOwnGrants) {
           .append(grant("WEAPON_MELEE_MACHETE", 1, 0, 1, 0.0f))
           .append(equip("WEAPON_MELEE_MACHETE"));
   EXPECT_EQ(trace(), melee.calls());
-  EXPECT_EQ(ped().record.attachPointCalls, (std::vector<int32_t>{1, 3, 0, 2}));
+  EXPECT_EQ(ped().record.dropAttachPoints, (std::vector<int32_t>{1, 3, 0, 2}));
 
   host.game().clearTrace();
   rearmPed(kPed, "WEAPON_THROWN_TOMAHAWK");

@@ -28,11 +28,11 @@
 #include "randomizer/catalogue.h"
 #include "sim/game/name_hash.h"
 #include "sim/game/weapon_table.h"
-#include "sim/host/keys.h"
-#include "sim/host/plugin_win32.h"
-#include "sim/host/script_host.h"
 #include "sim/play/long_session.h"
 #include "sim/play/scene.h"
+#include "sim/script_host/keys.h"
+#include "sim/script_host/plugin_win32.h"
+#include "sim/script_host/script_host.h"
 #include "variants/variant_profile.h"
 
 namespace {

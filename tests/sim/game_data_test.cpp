@@ -13,7 +13,7 @@
 
 #include "randomizer/catalogue.h"
 #include "sim/game/name_hash.h"
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 #include "sim/game/weapon_table.h"
 #include "tests/support/data_table.h"
 #include "variants/variant_profile.h"
@@ -106,7 +106,7 @@ TEST(GameData, WhatEachWeaponFiresNamesTheGamesWeaponsAndAmmunition) {
 }
 
 // Every rule says where it comes from: facts and faults by number (which
-// tests/check_fact_citations.py finds in the data's README), data files, or
+// tests/checks/check_fact_citations.py finds in the data's README), data files, or
 // a written choice with its reason.
 // One item of a rule's evidence: "fact 4", "facts 16, 17", "fault 1", a data
 // file such as "weapons.tsv", or "choice: " with a reason of some length.

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "host/host_api.h"
-#include "host/native.h"
+#include "host/native_call.h"
 #include "sim/game/game.h"
 #include "sim/game/name_hash.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 #include "tests/support/trace.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // entity by that counter.
 #include <gtest/gtest.h>
 
-#include "host/native.h"
-#include "host/natives.h"
+#include "host/native_call.h"
+#include "host/native_hashes.h"
 #include "sim/game/handle_pool.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "host/native.h"
+#include "host/native_call.h"
 #include "sim/game/game.h"
 #include "sim/game/name_hash.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 #include "tests/support/trace.h"
 
 namespace {
@@ -147,7 +147,7 @@ TEST(Rules, PedNativesChangeThePedAsTheGameDoes) {
   callNative(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), int32_t{7}, 1, 1, 1, 1);
   callNative(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), int32_t{7}, 1, 3, 1,
              1);  // nothing there
-  EXPECT_EQ(ped.record.attachPointCalls, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(ped.record.dropAttachPoints, (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(ped.record.dropped, std::vector<std::string>{"WEAPON_REVOLVER_CATTLEMAN"});
   EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_MELEE_KNIFE"});
   EXPECT_TRUE(ped.held.empty());

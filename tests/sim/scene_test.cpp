@@ -8,8 +8,8 @@
 #include "randomizer/registry.h"
 #include "sim/game/name_hash.h"
 #include "sim/game/weapon_table.h"
-#include "sim/host/keys.h"
 #include "sim/play/scene.h"
+#include "sim/script_host/keys.h"
 #include "tests/support/plugin_fixture.h"
 #include "variants/variant_profile.h"
 
@@ -37,12 +37,12 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
     const sim::Ped& ped = world.peds().at(entry.ped.handle);
     const bool armedHuman = ped.human && !ped.isPlayer && !ped.dead && !entry.ped.carried.empty();
     EXPECT_EQ(ped.wasRearmed(), armedHuman) << ped.label;
-    EXPECT_EQ(PedRegistry.contains(ped.handle), true) << ped.label;
+    EXPECT_EQ(randomizerState.PedRegistry.contains(ped.handle), true) << ped.label;
     if (ped.isPlayer) {
-      EXPECT_EQ(PedRegistry.at(ped.handle), 0u);
+      EXPECT_EQ(randomizerState.PedRegistry.at(ped.handle), 0u);
       continue;
     }
-    EXPECT_NE(PedRegistry.at(ped.handle), 0u) << ped.label;
+    EXPECT_NE(randomizerState.PedRegistry.at(ped.handle), 0u) << ped.label;
     EXPECT_EQ(ped.record.callsToCorpse, 0) << ped.label;
     const bool ally =
         !ped.dead && (ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY");
@@ -53,7 +53,7 @@ TEST_F(SceneTest, EveryArmedHumanIsRearmedFromThePoolAndNobodyElse) {
     }
     EXPECT_TRUE(inPool(ped.record.mainWeapon)) << ped.label;
     EXPECT_EQ(ped.currentWeapon, ped.record.mainWeapon);
-    EXPECT_EQ(PedRegistry.at(ped.handle), sim::gameNameHash(ped.record.mainWeapon));
+    EXPECT_EQ(randomizerState.PedRegistry.at(ped.handle), sim::gameNameHash(ped.record.mainWeapon));
     EXPECT_EQ(ped.record.combatAttributeChanges, 1);
     // The ammunition matches the weapon's group, or there is none for it.
     const sim::GameWeapon* weapon = sim::findWeapon(sim::gameNameHash(ped.record.mainWeapon));

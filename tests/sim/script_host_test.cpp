@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "host/host_api.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 namespace {
 

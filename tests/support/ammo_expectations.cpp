@@ -4,7 +4,7 @@
 
 #include "randomizer/catalogue.h"
 #include "sim/game/name_hash.h"
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 #include "sim/game/weapon_table.h"
 
 namespace {

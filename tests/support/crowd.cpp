@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sim/host/keys.h"
+#include "sim/script_host/keys.h"
 
 void rearmACrowd(sim::ScriptHost& host) {
   sim::World& world = host.game().world();

@@ -3,7 +3,7 @@
 // calls, and the rounds each rearmed ped ends with.
 #pragma once
 
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 // Switches the plug-in on in front of a crowd and rearms it in one pass: a
 // gang member, a human ally and an animal ally, an unarmed townsman, another

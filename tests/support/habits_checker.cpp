@@ -10,7 +10,7 @@
 
 #include "sim/game/known_differences.h"
 #include "sim/game/name_hash.h"
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 #include "sim/game/weapon_table.h"
 #include "tests/support/data_table.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sim/game/trace.h"
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 struct HabitCheck {
   // One line for each constant argument that the scripts never pass and the

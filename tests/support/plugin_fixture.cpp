@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "host/entry.h"
-#include "host/linked_plugin.h"
+#include "module/entry.h"
+#include "module/linked_plugin.h"
 #include "tests/support/trace.h"
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {

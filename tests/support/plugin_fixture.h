@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 // Makes a fresh directory the working directory for the test's lifetime.
 class ScratchDirectory {
@@ -50,7 +50,7 @@ class GameTest : public ::testing::Test {
  protected:
   void TearDown() override;
   sim::World& world() { return host.game().world(); }
-  // The calls so far, text addresses blanked (see tests/trace.h).
+  // The calls so far, text addresses blanked (see tests/support/trace.h).
   std::vector<sim::NativeCall> trace() const;
 
   sim::ScriptHost host;

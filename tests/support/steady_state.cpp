@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/linked_plugin.h"
+#include "module/linked_plugin.h"
 #include "randomizer/registry.h"
 
 void prepareSteadyState(sim::ScriptHost& host, int32_t entries) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/natives.h"
+#include "host/native_hashes.h"
 #include "randomizer/census.h"
 #include "sim/game/game.h"
 #include "sim/game/name_hash.h"
@@ -71,7 +71,7 @@ inline Trace censusCalls() {
   return Trace()
       .call(sim::nativeHash("PLAYER::PLAYER_PED_ID"))
       .call(sim::nativeHash("PED::GET_PED_NEARBY_PEDS"),
-            {1, reinterpret_cast<uintptr_t>(PedBuffer), kMinusOne, kMinusOne});
+            {1, reinterpret_cast<uintptr_t>(randomizerState.PedBuffer), kMinusOne, kMinusOne});
 }
 
 // The existence questions that close a pass, one per recorded handle asked

@@ -1,5 +1,5 @@
 // Linux: the script runs on a thread of its own, taking turns with the host.
-#include "sim/host/script_fiber.h"
+#include "sim/script_host/script_fiber.h"
 
 #include <condition_variable>
 #include <exception>

@@ -12,10 +12,10 @@
 // the research (natives.tsv, call-sites.tsv, call-shapes.tsv); its row here
 // and its rule, declared in sim/game/rules.h and written in the
 // sim/game/rules_*.cpp of what it touches; the plug-in's constant in
-// host/natives.h, tied to this table in tests/plugin/natives_test.cpp. A
-// native whose first argument is a ped or entity also says what it does to
-// a body (OnCorpse), or the table does not build. The health that
-// reinforcement sets is
+// host/native_hashes.h, under a line naming it, which every build ties to
+// natives.tsv. A native whose first argument is a ped or entity also says
+// what it does to a body (OnCorpse), or the table does not build. The health
+// that reinforcement sets is
 //   {"ENTITY::SET_ENTITY_HEALTH", rules::setEntityHealth,
 //    "sets the health, cut to the cap", "fact 4; choice: ...",
 //    OnCorpse::LeavesAsItLies, kLeftAsItLies},
@@ -23,6 +23,7 @@
 // Constant data: safe to read from any thread.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -206,9 +207,68 @@ struct NativeInfo {
 };
 
 namespace detail {
+
+// A native's name as a template argument, so that a compiler's message about
+// a row names the native: NativeWithoutRow<NativeName<...>{"NS::NAME"}>.
+template <size_t N>
+struct NativeName {
+  char text[N]{};
+};
+template <size_t N>
+consteval NativeName<N + 1> nativeName(std::string_view name) {
+  NativeName<N + 1> out;
+  std::copy(name.begin(), name.end(), out.text);
+  return out;
+}
+template <NativeName name>
+struct NativeWithoutRow {
+  static_assert(name.text[0] == '\0', "this native of natives.tsv has no row in kNativeRules");
+  static constexpr bool kNamed = true;
+};
+template <NativeName name>
+struct RowWithoutNative {
+  static_assert(name.text[0] == '\0', "this row of kNativeRules names no native of natives.tsv");
+  static constexpr bool kNamed = true;
+};
+
+// The first native of the data without a row, or the data's size.
+consteval size_t firstNativeWithoutRow() {
+  for (size_t k = 0; k < std::size(kGameNatives); ++k) {
+    bool found = false;
+    for (const NativeRule& row : kNativeRules) {
+      found = found || row.name == kGameNatives[k].name;
+    }
+    if (!found) {
+      return k;
+    }
+  }
+  return std::size(kGameNatives);
+}
+// The first row that names no native of the data, or the rows' count.
+consteval size_t firstRowWithoutNative() {
+  for (size_t i = 0; i < std::size(kNativeRules); ++i) {
+    bool found = false;
+    for (const GameNative& data : kGameNatives) {
+      found = found || data.name == kNativeRules[i].name;
+    }
+    if (!found) {
+      return i;
+    }
+  }
+  return std::size(kNativeRules);
+}
+inline constexpr size_t kMissingRow = firstNativeWithoutRow();
+inline constexpr size_t kMissingNative = firstRowWithoutNative();
+inline constexpr std::string_view kMissingRowName =
+    kMissingRow < std::size(kGameNatives) ? kGameNatives[kMissingRow].name : "";
+inline constexpr std::string_view kMissingNativeName =
+    kMissingNative < std::size(kNativeRules) ? kNativeRules[kMissingNative].name : "";
+static_assert(NativeWithoutRow<nativeName<kMissingRowName.size()>(kMissingRowName)>::kNamed);
+static_assert(RowWithoutNative<nativeName<kMissingNativeName.size()>(kMissingNativeName)>::kNamed);
+
 consteval std::array<NativeInfo, std::size(kNativeRules)> joinNatives() {
   static_assert(std::size(kGameNatives) == std::size(kNativeRules),
-                "every native of natives.tsv has its row in kNativeRules");
+                "every native of natives.tsv has its row in kNativeRules, and no other");
   std::array<NativeInfo, std::size(kNativeRules)> table{};
   for (size_t i = 0; i < table.size(); ++i) {
     const NativeRule& row = kNativeRules[i];

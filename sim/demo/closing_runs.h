@@ -1,22 +1,15 @@
 // The runs the demo closes with, and how it prints them: the long sessions,
-// then the dead as the plug-in meets them (sim/demo/bodies.h). The same runs
-// are played on Linux, with the plug-in's code linked in, and under Wine,
-// with the real DLL; each by a freshly loaded plug-in.
+// then the dead as the plug-in meets them (sim/play/demo_runs.h). The same
+// runs are played on Linux, with the plug-in's code linked in, and under
+// Wine, with the real DLL; each by a freshly loaded plug-in.
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "sim/host/script_host.h"
 #include "sim/play/long_session.h"
+#include "sim/script_host/script_host.h"
 
 namespace sim {
-
-// A million handles each: both reuse orders, the registry forgetting the
-// gone and as it was before, and counters reset at each load.
-std::vector<SessionModel> demoLongSessions();
-// Their totals, one line each, under a heading.
-void printLongSessions(const std::vector<SessionFigures>& sessions);
 
 // How a demo program gives each run its plug-in: `play` is called with a new
 // host into which the plug-in is freshly loaded, and the plug-in is unloaded

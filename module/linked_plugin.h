@@ -6,19 +6,13 @@
 // built into the Linux programs only, never into a DLL.
 //
 // Call only while no script of the plug-in runs: between sessions, or from
-// the thread that drives the host.
+// the thread that drives the host, with no keyboard message on its way.
 #pragma once
 
-#include <string>
-#include <vector>
-
-// Puts every writable module-level object back as it is right after load.
+// Puts every writable module-level object back as it is right after load:
+// the configuration's and the randomizer's records built afresh, and every
+// key slot empty.
 void resetModuleState();
-
-// The names of the objects resetModuleState puts back, as the linker names
-// them: a test holds them against the objects the linker finds, so that a
-// new object cannot be missed.
-std::vector<std::string> moduleStateNames();
 
 // One switched-on pass as the main loop runs it between the toggle check
 // and the yield: the peds near the player, then the questions that forget

@@ -1,4 +1,4 @@
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 #include <algorithm>
 #include <stdexcept>

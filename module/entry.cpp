@@ -1,4 +1,4 @@
-#include "host/entry.h"
+#include "module/entry.h"
 
 #include "host/host_api.h"
 #include "host/keyboard.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "sim/host/script_fiber.h"
+#include "sim/script_host/script_fiber.h"
 
 namespace sim {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 // A seed whose first MT19937 output x gives floor(x * n / 2^32) == index
 // and is not one Lemire's method would reject.

@@ -3,7 +3,7 @@
 // detach.
 #include <windows.h>
 
-#include "host/entry.h"
+#include "module/entry.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
   return moduleEntry(module, reason);

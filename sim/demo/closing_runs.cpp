@@ -1,20 +1,14 @@
-#include "sim/demo/long_sessions.h"
+#include "sim/demo/closing_runs.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "sim/demo/bodies.h"
+#include "sim/play/demo_runs.h"
 
 namespace sim {
 
-std::vector<SessionModel> demoLongSessions() {
-  std::vector<SessionModel> models;
-  for (const SlotReuse reuse : {SlotReuse::FirstInFirstOut, SlotReuse::LastInFirstOut}) {
-    models.push_back({.reuse = reuse});
-    models.push_back({.reuse = reuse, .registryForgets = false});
-    models.push_back({.reuse = reuse, .counters = CountersOnLoad::Reset});
-  }
-  return models;
-}
+namespace {
 
 void printLongSessions(const std::vector<SessionFigures>& sessions) {
   std::printf(
@@ -29,6 +23,30 @@ void printLongSessions(const std::vector<SessionFigures>& sessions) {
   }
   std::fflush(stdout);
 }
+
+void printBodyCalls(uint64_t sceneAsked, uint64_t sceneAlive, const SessionFigures& sessionAsked,
+                    const SessionFigures& sessionAlive) {
+  std::printf(
+      "\nThe dead: calls the plug-in made to bodies beyond asking who they are, asking the game\n"
+      "whether each ped it meets is dead, and as before 1.4.0, when it dealt with bodies as\n"
+      "with the living (the game made to say that every ped lives):\n\n");
+  const char* format = "  %-44s %14s %14s\n";
+  std::printf(format, "", "asks the game", "as before");
+  std::printf(format, "the demo's scene and its mission", std::to_string(sceneAsked).c_str(),
+              std::to_string(sceneAlive).c_str());
+  const std::string session =
+      "a long session, " + std::to_string(sessionAsked.bodies) + " bodies among those near";
+  std::printf(format, session.c_str(), std::to_string(sessionAsked.callsToBodies).c_str(),
+              std::to_string(sessionAlive.callsToBodies).c_str());
+  for (const SessionFigures* figures : {&sessionAsked, &sessionAlive}) {
+    if (!figures->failure.empty()) {
+      std::printf("Simulation fault: %s\n", figures->failure.c_str());
+    }
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
 
 int playDemoRuns(const FreshPlugin& plugin) {
   int status = 0;
@@ -51,7 +69,7 @@ int playDemoRuns(const FreshPlugin& plugin) {
     plugin.run([&](ScriptHost& host) { sceneCalls[alive] = sceneCallsToBodies(host, alive); });
     bodySessions[alive] = session(bodiesSession(alive));
   }
-  printBodies(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1]);
+  printBodyCalls(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1]);
   return status;
 }
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "sim/host/script_host.h"
+#include "sim/script_host/script_host.h"
 
 namespace sim {
 

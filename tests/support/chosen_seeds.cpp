@@ -1,4 +1,4 @@
-#include "tests/support/draws.h"
+#include "tests/support/chosen_seeds.h"
 
 #include <map>
 #include <random>

@@ -1,4 +1,4 @@
-#include "sim/host/plugin_win32.h"
+#include "sim/script_host/plugin_win32.h"
 
 #include <cerrno>
 #include <cstring>

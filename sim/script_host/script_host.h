@@ -23,8 +23,8 @@
 
 #include "host/host_api.h"
 #include "sim/game/game.h"
-#include "sim/host/script_fiber.h"
-#include "sim/host/splitmix64.h"
+#include "sim/script_host/script_fiber.h"
+#include "sim/script_host/splitmix64.h"
 
 namespace sim {
 

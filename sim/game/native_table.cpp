@@ -1,4 +1,4 @@
-#include "sim/game/natives.h"
+#include "sim/game/native_table.h"
 
 #include <string>
 
