@@ -76,7 +76,7 @@ target_sources(sim_script_host PRIVATE sim/script_host/plugin_win32.cpp
 add_library(ScriptHookRDR2 SHARED sim/script_host/ScriptHookRDR2_standin.def)
 # Every object of the simulator whole, so that its programs find all of it.
 target_link_libraries(ScriptHookRDR2 PRIVATE sim_play)
-foreach(library sim_play sim_script_host sim_game)
+foreach(library sim_play sim_script_host sim_game_scripts sim_game)
   set_property(TARGET ScriptHookRDR2 PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
 endforeach()
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")

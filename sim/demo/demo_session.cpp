@@ -28,7 +28,7 @@ std::string firstRearm(const Game& game) {
                           trace[begin].args[0] == ped)) {
       --begin;
     }
-    return describeCalls(trace, begin, end + 1, game.notes());
+    return describeCalls(trace, begin, end + 1, game.notes(), game.callers());
   }
   return {};
 }
@@ -71,11 +71,14 @@ int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool 
   unload();
 
   const Game& game = host.game();
-  std::printf("\nAfter %d ticks (%llu game calls):\n\n%s", kDemoTicks,
-              static_cast<unsigned long long>(game.callCount()),
+  std::printf("\nAfter %d ticks (%llu calls of the plug-in, %llu of the game's scripts):\n\n%s",
+              kDemoTicks, static_cast<unsigned long long>(game.callCount()),
+              static_cast<unsigned long long>(game.scriptCallCount()),
               describePeds(world, play.scene()).c_str());
-  std::printf("\nA story mission beside the plug-in, stage 2 set up at tick %d:\n\n%s",
-              play.mission().plan().secondStage, describeMission(world, play.mission()).c_str());
+  std::printf(
+      "\nA story mission beside the plug-in, one of the game's own scripts: its people, each tick\n"
+      "at which someone acted on them, who, and what they hold in hand afterwards:\n\n%s",
+      describeMission(play, kDemoTicks).c_str());
   printNotes(game);
   if (showTrace) {
     std::printf("\nThe game calls of the first rearming, in order:\n\n%s",

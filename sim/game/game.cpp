@@ -25,6 +25,40 @@ bool insideGameCall() {
   return handlingCall;
 }
 
+Game::Game() : callers_{std::string(kPluginCallerName)} {}
+
+void Game::addScript(std::unique_ptr<GameScript> script) {
+  scripts_.push_back(std::move(script));
+}
+
+void Game::runScripts() {
+  for (const std::unique_ptr<GameScript>& script : scripts_) {
+    script->frame(*this);
+  }
+}
+
+CallerId Game::addCaller(std::string name) {
+  callers_.push_back(std::move(name));
+  return static_cast<CallerId>(callers_.size() - 1);
+}
+
+uint32_t Game::callAs(CallerId caller, uint64_t hash, std::initializer_list<uint64_t> args) {
+  struct Calling {
+    Game& game;
+    ~Calling() { game.caller_ = kPluginCaller; }
+  } calling{*this};
+  caller_ = caller;
+  nativeInit(hash);
+  for (const uint64_t arg : args) {
+    nativePush64(arg);
+  }
+  return static_cast<uint32_t>(*nativeCall());
+}
+
+uint32_t ScriptNatives::call(uint64_t hash, std::initializer_list<uint64_t> args) const {
+  return game_.callAs(caller_, hash, args);
+}
+
 void Game::clearTrace() {
   trace_.clear();
   std::erase_if(notes_, [](const GameNote& note) { return note.kind != NoteKind::UnknownName; });
@@ -49,6 +83,7 @@ void Game::nativeInit(uint64_t hash) {
   }
   pending_.hash = hash;
   pending_.args.clear();
+  pending_.caller = caller_;
   callOpen_ = true;
 }
 
@@ -65,7 +100,7 @@ uint64_t* Game::nativeCall() {
     fail("nativeCall without nativeInit");
   }
   callOpen_ = false;
-  ++callCount_;
+  ++(pending_.caller == kPluginCaller ? callCount_ : scriptCallCount_);
   const std::string fault = checkForm(pending_);
   std::string_view text;
   if (fault.empty() && takesText(pending_.hash)) {
@@ -99,8 +134,12 @@ OnCorpse Game::atCorpse(const NativeInfo& native, const GameCall& call) {
   if (ped == nullptr || !ped->dead) {
     return OnCorpse::NoPed;
   }
-  ++callsToCorpses_;
-  ++ped->record.callsToCorpse;
+  if (call.byPlugin()) {
+    ++callsToCorpses_;
+    ++ped->record.callsToCorpse;
+  } else {
+    ++scriptCallsToCorpses_;
+  }
   return native.corpse;
 }
 

@@ -24,6 +24,11 @@ class GameCall {
 
   World& world() const;
   uint64_t native() const { return call_.hash; }
+  // Who made the call: the plug-in, or one of the game's scripts. What the
+  // game keeps of the plug-in's work alone (a ped's record) only the
+  // plug-in's calls write.
+  CallerId caller() const { return call_.caller; }
+  bool byPlugin() const { return call_.caller == kPluginCaller; }
 
   // Argument i as the game reads it: a 32-bit number or handle, an amount
   // (armour, rounds), a hash, a flag, or an address.

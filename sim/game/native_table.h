@@ -76,8 +76,13 @@ inline constexpr NativeRule kNativeRules[] = {
      OnCorpse::Meets, kMet},
     {"ENTITY::IS_ENTITY_DEAD", rules::isEntityDead, "yes for a dead or dying ped", "facts 20, 21",
      OnCorpse::Meets, kMet},
+    {"ENTITY::GET_ENTITY_MODEL", rules::getEntityModel, "the hash of the ped's model",
+     "natives.tsv", OnCorpse::Answers, kAnsweredAsAlive},
     {"ENTITY::IS_ENTITY_A_MISSION_ENTITY", rules::isEntityAMissionEntity,
      "yes for a ped a mission's script created and owns", "fact 22", OnCorpse::Meets, kMet},
+    {"ENTITY::SET_ENTITY_AS_MISSION_ENTITY", rules::setEntityAsMissionEntity,
+     "the calling script takes the ped as its own: a mission entity", "fact 22",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"ENTITY::SET_ENTITY_HEALTH", rules::setEntityHealth, "sets the health, cut to the cap",
      "fact 4; choice: the health never stands above the cap, as a player sees it on the health "
      "bar",
@@ -85,6 +90,7 @@ inline constexpr NativeRule kNativeRules[] = {
     {"MISC::GET_HASH_KEY", rules::getHashKey, "Jenkins one-at-a-time over the lower-cased text",
      "weapons.tsv; ammo.tsv"},
     {"MISC::GET_MISSION_FLAG", rules::getMissionFlag, "yes while a story mission runs", "fact 22"},
+    {"MISC::SET_MISSION_FLAG", rules::setMissionFlag, "sets whether a mission runs", "fact 22"},
     {"PED::ADD_ARMOUR_TO_PED", rules::addArmourToPed, "adds the amount to the ped's armour",
      "fact 5; choice: armour adds up without a cap, and nothing else reads it: no published fact "
      "tells the cap or what armour stops",
@@ -112,6 +118,9 @@ inline constexpr NativeRule kNativeRules[] = {
      OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH", rules::getDefaultRelationshipGroupHash,
      "a ped model's default group; 0 for anything else, a ped handle included", "fault 1"},
+    {"PED::_IS_THIS_MODEL_A_HORSE", rules::isThisModelAHorse, "yes for a horse's model",
+     "natives.tsv; fact 19; choice: the models are the simulator's own table "
+     "(sim/game/ped_models.cpp), since the game's model data is not published"},
     {"PLAYER::PLAYER_PED_ID", rules::playerPedId, "the player's ped", "natives.tsv"},
     {"UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE", rules::uilogClearCachedObjective,
      "clears the objective line's text", "natives.tsv"},
@@ -126,11 +135,23 @@ inline constexpr NativeRule kNativeRules[] = {
      "sets the objective line's text", "natives.tsv"},
     {"WEAPON::GIVE_WEAPON_TO_PED", rules::giveWeaponToPed,
      "the ped carries the weapon at the attach point, with ammoCount rounds of its plain "
-     "ammunition in the pouch, or for a thrown weapon that many in hand",
+     "ammunition in the pouch, or for a thrown weapon that many in hand; forced into the hand at "
+     "the main hand it is in hand at once",
      "fact 3; weapon-ammo.tsv; choice: an off-hand grant needs no dual-wield permission, since the "
      "game's scripts give second revolvers without asking for one; a negative count gives no "
-     "rounds",
+     "rounds; choice: a weapon given into the holster (forceInHolster, fact 19) leaves what is "
+     "in hand as it was, and one forced into the main hand is in hand at once, since grays1.c "
+     "asks for the lasso as current right after it gives it in hand (fact 19)",
      OnCorpse::LeavesAsItLies, kLeftAsItLies},
+    {"WEAPON::GET_CURRENT_PED_WEAPON", rules::getCurrentPedWeapon,
+     "writes the hash of the weapon at the attach point into the script's variable (at the main "
+     "hand, the one in hand; WEAPON_UNARMED's for none) and answers whether there is one",
+     "natives.tsv; fact 19; choice: an empty hand reads as WEAPON_UNARMED, which the scripts "
+     "compare the answer with",
+     OnCorpse::Answers, kAnsweredAsAlive},
+    {"WEAPON::HAS_PED_GOT_WEAPON", rules::hasPedGotWeapon,
+     "yes when the ped carries the weapon, in hand or not", "natives.tsv; fact 19",
+     OnCorpse::Answers, kAnsweredAsAlive},
     {"WEAPON::IS_PED_ARMED", rules::isPedArmed,
      "yes when something the ped carries, holstered or not, is of a kind the mask asks for: 1 "
      "melee, 2 thrown, 4 guns and bows",
@@ -157,7 +178,15 @@ inline constexpr NativeRule kNativeRules[] = {
     {"WEAPON::IS_WEAPON_SHOTGUN", rules::isWeaponShotgun, "yes for the shotgun group",
      "weapons.tsv"},
     {"WEAPON::MAKE_PED_DROP_WEAPON", rules::makePedDropWeapon,
-     "the ped lets go of what it holds at the attach point, which leaves what it carries", "fact 6",
+     "the ped lets go of what it holds at the attach point, which leaves what it carries; a "
+     "hand that held it is empty",
+     "fact 6; choice: the weapon leaves the inventory and not only the hand, since the ped lets "
+     "it fall to the ground and a weapon on the ground is no longer carried",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
+    {"WEAPON::REMOVE_ALL_PED_WEAPONS", rules::removeAllPedWeapons,
+     "takes every weapon the ped carries, the one in hand with them",
+     "natives.tsv; fact 23; choice: the pouch's rounds stay, since no published fact says they "
+     "go with the weapons",
      OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::SET_CURRENT_PED_WEAPON", rules::setCurrentPedWeapon,
      "equips the weapon at the attach point, if the ped carries it",
@@ -181,6 +210,16 @@ inline constexpr NativeRule kNativeRules[] = {
      OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_DISABLE_AMMO_TYPE_FOR_PED", rules::disableAmmoTypeForPed,
      "disables an ammunition type for the ped", "fact 8", OnCorpse::LeavesAsItLies, kLeftAsItLies},
+    {"WEAPON::_GET_DEFAULT_PED_WEAPON_COLLECTION", rules::getDefaultPedWeaponCollection,
+     "the default weapon collection of a ped model; 0 for a model without one",
+     "fact 23; choice: which model has which collection is the simulator's own table "
+     "(sim/game/ped_models.cpp), since the game's data files are not published"},
+    {"WEAPON::_GIVE_WEAPON_COLLECTION_TO_PED", rules::giveWeaponCollectionToPed,
+     "the ped carries every weapon of the collection, holstered; what is in hand stays",
+     "fact 23; choice: what a collection holds is not published: each of the simulator's holds "
+     "the named sidearm and knife its person is known by, and a creation arms a ped with it "
+     "before any script draws a weapon, so nothing is put in hand",
+     OnCorpse::LeavesAsItLies, kLeftAsItLies},
     {"WEAPON::_IS_WEAPON_SNIPER", rules::isWeaponSniper, "yes for the sniper rifle group",
      "weapons.tsv"},
     {"WEAPON::_SET_ALLOW_DUAL_WIELD", rules::setAllowDualWield,

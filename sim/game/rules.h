@@ -32,12 +32,16 @@ uint64_t playerPedId(GameCall& call);
 uint64_t getPedNearbyPeds(GameCall& call);
 uint64_t doesEntityExist(GameCall& call);
 uint64_t getMissionFlag(GameCall& call);
+uint64_t setMissionFlag(GameCall& call);
 
 // The ped: who it is, whether it lives, its health and armour, how it
 // fights (rules_ped.cpp).
 uint64_t isPedAPlayer(GameCall& call);
 uint64_t isEntityDead(GameCall& call);
 uint64_t isEntityAMissionEntity(GameCall& call);
+uint64_t setEntityAsMissionEntity(GameCall& call);
+uint64_t getEntityModel(GameCall& call);
+uint64_t isThisModelAHorse(GameCall& call);
 uint64_t isPedHuman(GameCall& call);
 uint64_t getPedRelationshipGroupHash(GameCall& call);
 uint64_t getDefaultRelationshipGroupHash(GameCall& call);
@@ -60,6 +64,11 @@ uint64_t isPedCarryingWeapon(GameCall& call);
 uint64_t isPedArmed(GameCall& call);
 uint64_t giveWeaponToPed(GameCall& call);
 uint64_t setCurrentPedWeapon(GameCall& call);
+uint64_t hasPedGotWeapon(GameCall& call);
+uint64_t getCurrentPedWeapon(GameCall& call);
+uint64_t removeAllPedWeapons(GameCall& call);
+uint64_t giveWeaponCollectionToPed(GameCall& call);
+uint64_t getDefaultPedWeaponCollection(GameCall& call);
 uint64_t makePedDropWeapon(GameCall& call);
 uint64_t setAllowDualWield(GameCall& call);
 

@@ -42,4 +42,9 @@ uint64_t getMissionFlag(GameCall& call) {
   return call.world().missionFlag() ? 1 : 0;
 }
 
+uint64_t setMissionFlag(GameCall& call) {
+  call.world().setMissionFlag(call.flag(0));
+  return 0;
+}
+
 }  // namespace sim::rules

@@ -4,6 +4,7 @@
 
 #include "sim/game/game_call.h"
 #include "sim/game/name_hash.h"
+#include "sim/game/ped_models.h"
 #include "sim/game/rules.h"
 
 namespace sim::rules {
@@ -25,6 +26,25 @@ uint64_t isEntityDead(GameCall& call) {
 uint64_t isEntityAMissionEntity(GameCall& call) {
   const Ped* ped = call.ped();
   return ped && ped->missionEntity ? 1 : 0;
+}
+
+// A script that creates a ped takes it as its own.
+uint64_t setEntityAsMissionEntity(GameCall& call) {
+  if (Ped* ped = call.ped()) {
+    ped->missionEntity = true;
+  }
+  return 0;
+}
+
+uint64_t getEntityModel(GameCall& call) {
+  const Ped* ped = call.ped();
+  return ped && !ped->model.empty() ? gameNameHash(ped->model) : 0;
+}
+
+// Takes a model's hash.
+uint64_t isThisModelAHorse(GameCall& call) {
+  const PedModel* model = findPedModel(call.hash(0));
+  return model && model->horse ? 1 : 0;
 }
 
 uint64_t isPedHuman(GameCall& call) {

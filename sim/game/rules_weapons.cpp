@@ -3,6 +3,7 @@
 
 #include "sim/game/game_call.h"
 #include "sim/game/name_hash.h"
+#include "sim/game/ped_models.h"
 #include "sim/game/rules.h"
 #include "sim/game/weapon_table.h"
 
@@ -123,7 +124,9 @@ uint64_t isPedArmed(GameCall& call) {
 // ammunition with the weapon: ammoCount rounds of its plain type (the first
 // weapon-ammo.tsv lists), or for a thrown weapon that many to throw. A
 // negative count (the scripts pass -1 at 163 sites, meaning unknown) gives
-// none.
+// none. Forced into the hand at the main hand (attach point 0), the weapon
+// is in hand at once; into a holster, or into the off hand, it leaves what
+// is in hand as it was.
 uint64_t giveWeaponToPed(GameCall& call) {
   const GameWeapon* known = call.gameWeapon(1);
   Ped* ped = call.ped();
@@ -132,8 +135,14 @@ uint64_t giveWeaponToPed(GameCall& call) {
     const int32_t attachPoint = call.number(5);
     ped->carry(weapon);
     ped->held[attachPoint] = weapon;
-    ped->record.granted.emplace_back(weapon);
-    (attachPoint == 1 ? ped->record.offHandWeapon : ped->record.mainWeapon) = weapon;
+    if (call.flag(3) && attachPoint == 0) {
+      ped->currentWeapon = weapon;
+      ped->inHandFrom = call.caller();
+    }
+    if (call.byPlugin()) {
+      ped->record.granted.emplace_back(weapon);
+      (attachPoint == 1 ? ped->record.offHandWeapon : ped->record.mainWeapon) = weapon;
+    }
     const auto rounds = static_cast<uint32_t>(std::max(call.number(2), 0));
     if (known->group == Thrown) {
       ped->record.thrownInHand[std::string(weapon)] += rounds;
@@ -151,8 +160,61 @@ uint64_t setCurrentPedWeapon(GameCall& call) {
   if (ped && !weapon.empty() && ped->carries(weapon)) {
     ped->currentWeapon = weapon;
     ped->held[call.number(3)] = weapon;
+    ped->inHandFrom = call.caller();
   }
   return 0;
+}
+
+uint64_t hasPedGotWeapon(GameCall& call) {
+  const std::string_view weapon = call.weapon(1);
+  const Ped* ped = call.ped();
+  return ped && !weapon.empty() && ped->carries(weapon) ? 1 : 0;
+}
+
+// The weapon at the attach point, the main hand's being the one in hand,
+// written into the script's variable as its hash; WEAPON_UNARMED's for none.
+uint64_t getCurrentPedWeapon(GameCall& call) {
+  const Ped* ped = call.ped();
+  std::string_view weapon;
+  if (ped != nullptr) {
+    const int32_t attachPoint = call.number(3);
+    auto held = ped->held.find(attachPoint);
+    weapon = attachPoint == 0          ? std::string_view(ped->currentWeapon)
+             : held != ped->held.end() ? std::string_view(held->second)
+                                       : std::string_view();
+  }
+  *static_cast<uint64_t*>(call.address(1)) =
+      gameNameHash(weapon.empty() ? std::string_view("WEAPON_UNARMED") : weapon);
+  return weapon.empty() ? 0 : 1;
+}
+
+// Every weapon goes, the one in hand with them; the pouch stays.
+uint64_t removeAllPedWeapons(GameCall& call) {
+  if (Ped* ped = call.ped()) {
+    ped->carried.clear();
+    ped->held.clear();
+    ped->currentWeapon.clear();
+    ped->inHandFrom = call.caller();
+  }
+  return 0;
+}
+
+// A collection's weapons go into the holsters: what is in hand stays.
+uint64_t giveWeaponCollectionToPed(GameCall& call) {
+  Ped* ped = call.ped();
+  const PedModel* model = findCollectionModel(call.hash(1));
+  if (ped && model) {
+    for (const std::string_view weapon : model->collectionWeapons) {
+      ped->carry(weapon);
+    }
+  }
+  return 0;
+}
+
+// Takes a model's hash; 0 for a model without one, or no model.
+uint64_t getDefaultPedWeaponCollection(GameCall& call) {
+  const PedModel* model = findPedModel(call.hash(0));
+  return model && !model->defaultCollection.empty() ? gameNameHash(model->defaultCollection) : 0;
 }
 
 // The ped lets go of what it holds at that attach point, which leaves its
@@ -163,7 +225,9 @@ uint64_t makePedDropWeapon(GameCall& call) {
     return 0;
   }
   const int32_t attachPoint = call.number(2);
-  ped->record.dropAttachPoints.push_back(attachPoint);
+  if (call.byPlugin()) {
+    ped->record.dropAttachPoints.push_back(attachPoint);
+  }
   auto held = ped->held.find(attachPoint);
   if (held == ped->held.end()) {
     return 0;
@@ -171,6 +235,10 @@ uint64_t makePedDropWeapon(GameCall& call) {
   auto carried = std::find(ped->carried.begin(), ped->carried.end(), held->second);
   if (carried != ped->carried.end()) {
     ped->carried.erase(carried);
+  }
+  if (attachPoint == 0 && ped->currentWeapon == held->second) {
+    ped->currentWeapon.clear();
+    ped->inHandFrom = call.caller();
   }
   ped->record.dropped.push_back(std::move(held->second));
   ped->held.erase(held);

@@ -74,10 +74,12 @@ std::string GameNote::explain() const {
 }
 
 std::string describeCalls(std::span<const NativeCall> trace, size_t from, size_t to,
-                          std::span<const GameNote> notes) {
+                          std::span<const GameNote> notes, std::span<const std::string> callers) {
   std::string text;
   for (size_t i = from; i < to && i < trace.size(); ++i) {
-    text += describe(trace[i]) + "\n";
+    const CallerId caller = trace[i].caller;
+    text += (caller < callers.size() ? callers[caller] : "caller " + std::to_string(caller)) +
+            ": " + describe(trace[i]) + "\n";
     for (const GameNote& note : notes) {
       if (note.call == i) {
         text += "    ^ " + note.explain() + "\n";

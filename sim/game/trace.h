@@ -11,9 +11,16 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sim {
+
+// Who made a call: the plug-in's script, or one of the game's own scripts,
+// numbered as the game registered it (Game::callers()).
+using CallerId = uint16_t;
+inline constexpr CallerId kPluginCaller = 0;
+inline constexpr std::string_view kPluginCallerName = "the plug-in";
 
 // One call as the game saw it. text holds the string an address argument
 // pointed to, for the natives that take a name or a message.
@@ -21,6 +28,7 @@ struct NativeCall {
   uint64_t hash = 0;
   std::vector<uint64_t> args{};
   std::string text{};
+  CallerId caller = kPluginCaller;
 
   bool operator==(const NativeCall&) const = default;
 };
@@ -56,9 +64,10 @@ std::string describe(const NativeCall& call);
 // The text whose game hash is `hash`, found in the name-hash calls of the
 // trace before position `before`; empty when there is none.
 std::string hashedName(std::span<const NativeCall> trace, size_t before, uint32_t hash);
-// Calls [from, to) of the trace, one per line; a call the game did not do as
-// asked is followed by a line that says why.
+// Calls [from, to) of the trace, one per line, each after the name of its
+// caller (callers[call.caller]); a call the game did not do as asked is
+// followed by a line that says why.
 std::string describeCalls(std::span<const NativeCall> trace, size_t from, size_t to,
-                          std::span<const GameNote> notes);
+                          std::span<const GameNote> notes, std::span<const std::string> callers);
 
 }  // namespace sim

@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "sim/game/handle_pool.h"
+#include "sim/game/trace.h"
 
 namespace sim {
 
-// What the game did to a ped at the plug-in's calls.
+// What the game did to a ped at the plug-in's calls: the game's scripts'
+// calls change the ped itself, and never its record, but for the pouch and
+// what the weapons fire, which are the ped's whoever fills them.
 struct PedRecord {
   bool healthCapSet = false;                // SET_PED_MAX_HEALTH was called
   uint32_t armour = 0;                      // added by ADD_ARMOUR_TO_PED
@@ -56,12 +59,17 @@ struct Ped {
   std::string group{};  // relationship group name, "" for none
   bool dead = false;
   bool missionEntity = false;  // created and owned by a mission's script
+  std::string model{};         // the game's model name, "" where none matters
 
   // What it carries and how healthy it is: as the scene sets it, then as
   // the game changes it. The health never stands above the cap.
   std::vector<std::string> carried{};
   std::map<int32_t, std::string> held{};  // what sits at each attach point
-  std::string currentWeapon{};            // in hand, as last equipped
+  std::string currentWeapon{};            // in hand, as last equipped; "" unarmed
+  // Who last changed what is in hand: the plug-in or a game script's
+  // caller; kNobody until a call does.
+  CallerId inHandFrom = kNobody;
+  static constexpr CallerId kNobody = 0xffff;
   int32_t health = 100;
   int32_t maxHealth = 100;
 

@@ -1,5 +1,8 @@
 #include "sim/play/scene.h"
 
+#include <memory>
+#include <utility>
+
 namespace sim {
 
 std::vector<SceneEntry> defaultScene() {
@@ -128,29 +131,40 @@ std::vector<SceneEntry> defaultScene() {
   };
 }
 
+// The simulator's own mission (choice: the scene's table and the mission's
+// moments are the game's data files and scripts, which are not published;
+// these rows take one of each kind the scripts show). The horse's row lists
+// a weapon, so that only the loader's horse test passes it over.
 MissionPlan defaultMission() {
-  MissionPlan plan{
+  return {
       .starts = 5,
-      .secondStage = 100,
-      .toolMomentFrom = 150,
+      .sceneLoads = 100,
+      .namedWeapons = 130,
+      .removeAll = 180,
+      .toolFrom = 150,
       .ends = 240,
-      .toolHolder = 3,
-      .cast = {
-          {{.handle = 121, .label = "Bill, on the job", .group = "REL_GANG_DUTCHS"},
-           "WEAPON_SHOTGUN_PUMP",
-           5},
-          {{.handle = 122, .label = "O'Driscoll, shot in stage 1", .group = "REL_CIV"},
-           "WEAPON_REVOLVER_CATTLEMAN",
-           20,
-           80},
-          {{.handle = 123, .label = "O'Driscoll rifleman", .group = "REL_CIV"},
-           "WEAPON_RIFLE_SPRINGFIELD",
-           20},
-          {{.handle = 124, .label = "Lenny, with the lasso", .group = "REL_GANG_DUTCHS"},
-           "WEAPON_LASSO",
-           140},
-      }};
-  return plan;
+      .cast =
+          {
+              {121, "Bill, on the job", "CS_billwilliamson", "REL_GANG_DUTCHS", true, 5},
+              {122, "Hosea, on the job", "CS_hoseamatthews", "REL_GANG_DUTCHS", true, 20},
+              {123, "O'Driscoll, shot at tick 80", "G_M_M_UniDuster_01", "REL_CIV", true, 20, 80},
+              {124, "O'Driscoll rifleman", "G_M_M_UniDuster_01", "REL_CIV", true, 20},
+              {125, "Lenny, with the lasso", "CS_lenny", "REL_GANG_DUTCHS", true, 140},
+              {126, "Bill's horse", "A_C_Horse_KentuckySaddle_Black", "REL_ANIMAL", false, 5},
+          },
+      .scene =
+          {
+              {0, "WEAPON_RIFLE_BOLTACTION_BILL", false},
+              {1, "WEAPON_SHOTGUN_SEMIAUTO_HOSEA", true},
+              {2, "WEAPON_REPEATER_CARBINE", true},
+              {3, "WEAPON_UNARMED", false},
+              {4, "WEAPON_SNIPERRIFLE_ROLLINGBLOCK_LENNY", false},
+              {5, "WEAPON_REPEATER_CARBINE", true},
+          },
+      .named = {{0, "WEAPON_RIFLE_BOLTACTION_BILL"}, {2, "WEAPON_REVOLVER_CATTLEMAN"}},
+      .removeAllThenGive = {1, "WEAPON_REVOLVER_CATTLEMAN_HOSEA"},
+      .tool = {4, "WEAPON_LASSO"},
+  };
 }
 
 void populate(World& world, const std::vector<SceneEntry>& scene) {
@@ -169,17 +183,18 @@ void updateNearby(World& world, const std::vector<SceneEntry>& scene, int tick) 
   world.setNearby(std::move(handles));
 }
 
-ScenePlay::ScenePlay(ScriptHost& host)
-    : host_(host),
-      scene_(defaultScene()),
-      mission_(std::make_shared<StoryMission>(host.game().world(), defaultMission())) {
+ScenePlay::ScenePlay(ScriptHost& host) : host_(host), scene_(defaultScene()) {
+  auto mission = std::make_unique<StoryMission>(host.game(), defaultMission());
+  mission_ = mission.get();
+  timeline_.emplace(mission_->plan());
+  host.game().addScript(std::move(mission));
   populate(host.game().world(), scene_);
-  host.runGameScript([mission = mission_] { (*mission)(); });
 }
 
 void ScenePlay::tick(int tick, uint32_t msPerTick) {
   updateNearby(host_.game().world(), scene_, tick);
   host_.runTicks(1, msPerTick);
+  timeline_->afterTick(tick, host_.game());
 }
 
 }  // namespace sim

@@ -4,11 +4,12 @@
 // tests use it as a realistic crowd.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
+#include "sim/game/scripts/story_mission.h"
 #include "sim/game/world.h"
-#include "sim/play/mission.h"
+#include "sim/play/mission_timeline.h"
 #include "sim/script_host/script_host.h"
 
 namespace sim {
@@ -20,10 +21,11 @@ struct SceneEntry {
 };
 
 std::vector<SceneEntry> defaultScene();
-// The mission of the default scene, over the demo's 300 ticks: four people
-// of the mission come near, one is killed in stage 1, stage 2 is set up at
-// tick 100, and Lenny's lasso is wanted from tick 150, ten ticks after he
-// comes near.
+// The mission of the default scene, over the demo's 300 ticks: five people
+// and a horse, created at tick 5, come near; an O'Driscoll is shot at tick
+// 80; the scene loads at tick 100, named guns come at 130, Lenny reaches
+// the man he must hogtie at 150 (ten ticks after he comes near), and Hosea's
+// weapons are all taken at 180, one given back.
 MissionPlan defaultMission();
 
 // Puts every ped of the scene into the world.
@@ -32,8 +34,9 @@ void populate(World& world, const std::vector<SceneEntry>& scene);
 void updateNearby(World& world, const std::vector<SceneEntry>& scene, int tick);
 
 // The default scene and its mission, played tick by tick in a host: the
-// scene's peds are put in the world, and the mission runs as one of the
-// game's own scripts. Drive from the host's thread.
+// scene's peds are put in the world, the mission is given to the game as
+// one of its own scripts, and its people's hands are followed tick by tick.
+// Drive from the host's thread.
 class ScenePlay {
  public:
   explicit ScenePlay(ScriptHost& host);
@@ -44,11 +47,13 @@ class ScenePlay {
 
   const std::vector<SceneEntry>& scene() const { return scene_; }
   const StoryMission& mission() const { return *mission_; }
+  const MissionTimeline& timeline() const { return *timeline_; }
 
  private:
   ScriptHost& host_;
   std::vector<SceneEntry> scene_;
-  std::shared_ptr<StoryMission> mission_;  // shared with the host's game script
+  const StoryMission* mission_ = nullptr;  // the game owns it
+  std::optional<MissionTimeline> timeline_;
 };
 
 }  // namespace sim

@@ -100,47 +100,52 @@ std::string describePeds(const World& world, const std::vector<SceneEntry>& scen
   return table;
 }
 
-std::string describeMission(const World& world, const StoryMission& mission) {
-  std::string table;
-  char line[512];
-  const char* format = "%-28s %-18s %-22s %-22s %-34s %s\n";
-  std::snprintf(line, sizeof line, format, "mission ped", "assigned", "the randomizer gave",
-                "in hand at stage 2", "stage 2's set-up", "in hand at the end");
-  table += line;
+std::string describeMission(const ScenePlay& play, int lastTick) {
+  const StoryMission& mission = play.mission();
   const MissionPlan& plan = mission.plan();
+  std::string text;
+  char line[160];
+  auto inHand = [](const std::string& weapon) {
+    return weapon.empty() ? std::string("unarmed") : shortened(weapon, "WEAPON_");
+  };
   for (size_t i = 0; i < plan.cast.size(); ++i) {
-    const MissionPed& member = plan.cast[i];
-    const Ped& ped = world.peds().at(member.ped.handle);
-    const MissionPedReport& report = mission.reports()[i];
-    const std::string assigned = shortened(member.assigned, "WEAPON_");
-    std::string setUp = "nothing to do";
-    if (report.skippedAsDead) {
-      setUp = "passed over: dead";
-    } else if (report.givenBack) {
-      setUp = "gave back " + assigned;
-    } else if (report.madeCurrent) {
-      setUp = "made " + assigned + " current";
+    text += plan.cast[i].label + "\n";
+    for (const HandEvent& event : play.timeline().of(i)) {
+      std::string by;
+      for (const std::string& actor : event.by) {
+        by += (by.empty() ? "" : ", ") + actor;
+      }
+      if (event.died) {
+        by += (by.empty() ? "" : ", ") + std::string("(dies)");
+      }
+      std::snprintf(line, sizeof line, "  tick %3d  %-36s %s\n", event.tick,
+                    by.empty() ? "-" : by.c_str(), inHand(event.inHand).c_str());
+      text += line;
     }
-    std::snprintf(line, sizeof line, format, ped.label.c_str(), assigned.c_str(),
-                  orDash(shortened(ped.record.mainWeapon, "WEAPON_")).c_str(),
-                  orDash(shortened(report.heldBeforeSecondStage, "WEAPON_")).c_str(), setUp.c_str(),
-                  orDash(shortened(ped.currentWeapon, "WEAPON_")).c_str());
-    table += line;
+    if (const auto hold = play.timeline().randomizerHold(i, lastTick)) {
+      std::snprintf(line, sizeof line, "  held the randomizer's %s for %d ticks, %s\n",
+                    inHand(hold->weapon).c_str(), hold->ticks,
+                    hold->takenBy.empty()      ? "to the end"
+                    : hold->takenBy == "death" ? "until the person died"
+                                               : ("until " + hold->takenBy + " took it").c_str());
+      text += line;
+    }
   }
-  const MissionPed& holder = plan.cast[plan.toolHolder];
+  const MissionPerson& holder = plan.cast[plan.tool.person];
+  const std::string tool = inHand(std::string(plan.tool.weapon));
   if (mission.toolMomentDoneAt() == 0) {
-    std::snprintf(line, sizeof line, "\nThe moment that waits on the %s of %s has not gone on.\n",
-                  shortened(holder.assigned, "WEAPON_").c_str(), holder.ped.label.c_str());
+    std::snprintf(line, sizeof line, "The moment that waits on the %s of %s has not gone on.\n",
+                  tool.c_str(), holder.label.c_str());
   } else {
     std::snprintf(line, sizeof line,
-                  "\nThe moment that waits on the %s of %s, from tick %d: the mission gave it "
-                  "again %d time%s, and the moment went on at tick %d.\n",
-                  shortened(holder.assigned, "WEAPON_").c_str(), holder.ped.label.c_str(),
-                  plan.toolMomentFrom, mission.toolGivenAgain(),
-                  mission.toolGivenAgain() == 1 ? "" : "s", mission.toolMomentDoneAt());
+                  "The moment that waits on %s's %s, from tick %d: the mission gave it %d "
+                  "time%s,\nand the moment went on at tick %d.\n",
+                  holder.label.substr(0, holder.label.find(',')).c_str(), tool.c_str(),
+                  plan.toolFrom, mission.toolGivenAgain(), mission.toolGivenAgain() == 1 ? "" : "s",
+                  mission.toolMomentDoneAt());
   }
-  table += line;
-  return table;
+  text += line;
+  return text;
 }
 
 }  // namespace sim

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "sim/game/world.h"
-#include "sim/play/mission.h"
 #include "sim/play/scene.h"
 
 namespace sim {
@@ -18,10 +17,11 @@ namespace sim {
 // and how many rounds of it it has, and what the plug-in did with it.
 std::string describePeds(const World& world, const std::vector<SceneEntry>& scene);
 
-// A table of each person of the mission: the weapon the mission assigns it,
-// what the randomizer gave it, what it held as stage 2 was set up, what the
-// set-up did, and what it holds at the end; then whether the moment that
-// waits on a tool went on.
-std::string describeMission(const World& world, const StoryMission& mission);
+// Each person of the mission: a line for each tick at which someone acted on
+// the person, with who acted and what the person holds in hand afterwards;
+// for a person the plug-in rearmed, how long its weapon stayed in hand and
+// what took it away. Then whether the moment that waits on a tool went on.
+// The session's last tick is lastTick.
+std::string describeMission(const ScenePlay& play, int lastTick);
 
 }  // namespace sim

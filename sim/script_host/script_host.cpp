@@ -69,9 +69,7 @@ void* ScriptHost::moduleHandle() const {
 }
 
 void ScriptHost::tick() {
-  for (const GameScript& script : gameScripts_) {
-    script();
-  }
+  game_.runScripts();
   for (Script& script : scripts_) {
     if (script.ended) {
       continue;

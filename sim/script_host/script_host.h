@@ -54,16 +54,11 @@ class ScriptHost {
   void unload();
   void* moduleHandle() const;
 
-  // Runs one pass of the game's own scripts, then of the registered script:
-  // starts it on its first tick, then resumes it until its next scriptWait.
-  // An exception that ends the script is rethrown here; the script does not
-  // run again until reloadScripts().
+  // One game tick: the game's frame (its own scripts run in it), then the
+  // registered script: started on its first tick, then resumed until its
+  // next scriptWait. An exception that ends the script is rethrown here; the
+  // script does not run again until reloadScripts().
   void tick();
-  // Adds one of the game's own scripts (a story mission): called once a
-  // tick, before the plug-in's script, on the host's thread, for as long as
-  // the host lives. It acts on the world directly, as the game does.
-  using GameScript = std::function<void()>;
-  void runGameScript(GameScript script) { gameScripts_.push_back(std::move(script)); }
   // Advances the clock by msPerTick before each of count ticks.
   void runTicks(int count, uint32_t msPerTick);
   // As the game does when it reloads scripts: the script's fiber is dropped
@@ -114,7 +109,6 @@ class ScriptHost {
   ModuleEntry entry_ = nullptr;
   std::vector<HostEvent> events_;
   std::vector<Script> scripts_;
-  std::vector<GameScript> gameScripts_;
   std::vector<KeyboardHandler> handlers_;
   std::atomic<uint32_t> clock_{1'000'000};
   std::deque<std::optional<uint32_t>> randomQueue_;

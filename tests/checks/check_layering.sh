@@ -21,6 +21,7 @@ rules=(
   "variants/*              variants/* host/native_hashes.h"
   "randomizer/*            randomizer/* host/* config/* variants/*"
   "module/*                module/* randomizer/* config/* host/*"  # the DLL as a whole
+  "sim/game/scripts/*      sim/game/*"                   # the game's own scripts
   "sim/game/*              sim/game/*"                   # the game alone
   "sim/script_host/*       sim/script_host/* sim/game/* host/host_api.h"  # the stand-in host
                                                          # implements the plug-in's seam

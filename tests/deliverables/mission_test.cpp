@@ -1,49 +1,154 @@
-// A story mission beside the plug-in, as the demo plays it: the randomizer's
-// weapons last until the mission's next stage, which gives each living
-// person of the mission its own weapon back, and the moment that waits on a
-// person's tool goes on with the randomizer switched on. Linked into the
-// test program of each deliverable.
+// A story mission beside the plug-in, as the demo plays it and as the
+// game's scripts arm their people: a scene load gives into the holster and
+// equips only where its table asks, so a companion keeps the randomizer's
+// weapon in hand through it; the mission's own moments put named weapons in
+// hand; the moment that waits on a tool goes on with the randomizer on; the
+// horse and the dead are passed over; and every call of the mission is one
+// the game's scripts make. Linked into the test program of each deliverable.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "randomizer/registry.h"
 #include "sim/play/demo_runs.h"
 #include "sim/play/scene.h"
+#include "tests/support/habits_checker.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {
 
-class MissionTest : public PluginTest {};
+// Places in the default mission's cast.
+constexpr size_t kBill = 0, kHosea = 1, kShot = 2, kLenny = 4, kHorse = 5;
 
-TEST_F(MissionTest, EachStageGivesBackWhatTheRandomizerTookAndTheToolMomentGoesOn) {
-  sim::ScenePlay play(host);
-  const sim::MissionPlan& plan = play.mission().plan();
-  const sim::World& world = host.game().world();
-  int checkedAtStage2 = 0;
-  sim::playDemoTicks(host, play, [&](int tick, bool) {
-    if (tick != plan.secondStage) {
-      return;
-    }
-    for (const sim::MissionPed& member : plan.cast) {
-      const sim::Ped& ped = world.peds().at(member.ped.handle);
-      if (ped.dead || !ped.wasRearmed()) {
-        continue;
+class MissionTest : public PluginTest {
+ protected:
+  // Plays the demo's ticks, keeping what each person held in hand after
+  // each tick.
+  void play() {
+    sim::playDemoTicks(host, scene, [&](int tick, bool) {
+      if (tick < plan().starts) {
+        return;  // nobody created yet
       }
-      EXPECT_EQ(ped.currentWeapon, member.assigned) << ped.label;
-      EXPECT_NE(ped.record.mainWeapon, member.assigned) << ped.label << ": rearmed in stage 1";
-      ++checkedAtStage2;
+      for (size_t i = 0; i < plan().cast.size(); ++i) {
+        inHand[i][tick] = person(i).currentWeapon;
+      }
+    });
+    ASSERT_EQ(host.game().failure(), "");
+  }
+  const sim::MissionPlan& plan() const { return scene.mission().plan(); }
+  const sim::Ped& person(size_t i) const {
+    return host.game().world().peds().at(plan().cast[i].handle);
+  }
+
+  sim::ScenePlay scene{host};
+  std::map<size_t, std::map<int, std::string>> inHand;
+};
+
+TEST_F(MissionTest, AScenesTableEquipsOnlyWhereItAsks) {
+  play();
+  const int load = plan().sceneLoads;
+  const std::vector<sim::SceneLoadResult>& loaded = scene.mission().sceneLoad();
+  ASSERT_EQ(loaded.size(), plan().scene.size());
+
+  // Bill's row lists his rifle without the equip: it goes into the holster,
+  // and the randomizer's weapon stays in hand.
+  const sim::Ped& bill = person(kBill);
+  ASSERT_TRUE(bill.wasRearmed()) << "met by the randomizer before the scene loads";
+  EXPECT_EQ(loaded[kBill].load, sim::SceneLoad::Given);
+  EXPECT_FALSE(loaded[kBill].madeCurrent);
+  EXPECT_EQ(inHand[kBill][load], bill.record.mainWeapon);
+  EXPECT_EQ(bill.held.at(9), "WEAPON_RIFLE_BOLTACTION_BILL") << "the two-handed holster";
+
+  // Hosea's row asks for the equip: his shotgun is in hand again.
+  const sim::Ped& hosea = person(kHosea);
+  ASSERT_TRUE(hosea.wasRearmed());
+  EXPECT_EQ(inHand[kHosea][load - 1], hosea.record.mainWeapon);
+  EXPECT_TRUE(loaded[kHosea].madeCurrent);
+  EXPECT_EQ(inHand[kHosea][load], "WEAPON_SHOTGUN_SEMIAUTO_HOSEA");
+}
+
+TEST_F(MissionTest, TheMissionsOwnMomentsPutNamedWeaponsInHand) {
+  play();
+  EXPECT_EQ(inHand[kBill][plan().namedWeapons - 1], person(kBill).record.mainWeapon);
+  EXPECT_EQ(inHand[kBill][plan().namedWeapons], "WEAPON_RIFLE_BOLTACTION_BILL");
+
+  const sim::Ped& hosea = person(kHosea);
+  EXPECT_EQ(inHand[kHosea][plan().removeAll], "WEAPON_REVOLVER_CATTLEMAN_HOSEA");
+  EXPECT_EQ(hosea.carried, std::vector<std::string>{"WEAPON_REVOLVER_CATTLEMAN_HOSEA"})
+      << "every other weapon taken, the randomizer's among them";
+}
+
+// Lenny comes near ten ticks before the moment: the randomizer rearms him
+// first, the mission gives the lasso again, and the hogtie goes on only
+// once the lasso is in hand.
+TEST_F(MissionTest, TheToolMomentGoesOnWithTheRandomizerOn) {
+  play();
+  const sim::Ped& lenny = person(kLenny);
+  ASSERT_TRUE(lenny.wasRearmed());
+  EXPECT_EQ(inHand[kLenny][plan().toolFrom - 1], lenny.record.mainWeapon);
+  EXPECT_GE(scene.mission().toolGivenAgain(), 1);
+  const int done = scene.mission().toolMomentDoneAt();
+  ASSERT_NE(done, 0) << "the moment went on";
+  EXPECT_EQ(inHand[kLenny][done], "WEAPON_LASSO");
+  for (int tick = plan().toolFrom; tick < done; ++tick) {
+    EXPECT_NE(inHand[kLenny][tick], "WEAPON_LASSO") << "tick " << tick;
+  }
+}
+
+TEST_F(MissionTest, NeitherThePlugInNorTheMissionArmsTheHorse) {
+  play();
+  const sim::Ped& horse = person(kHorse);
+  EXPECT_EQ(scene.mission().sceneLoad()[kHorse].load, sim::SceneLoad::PassedOverHorse);
+  EXPECT_TRUE(horse.carried.empty());
+  EXPECT_EQ(horse.currentWeapon, "");
+  EXPECT_FALSE(horse.wasRearmed());
+  EXPECT_TRUE(randomizerState.PedRegistry.contains(horse.handle)) << "recorded by the plug-in";
+}
+
+// After the O'Driscoll is shot, the mission only asks whether he is dead:
+// the scene load and the named guns pass him over.
+TEST_F(MissionTest, TheDeadGetNothingFromAnyMoment) {
+  const int32_t shot = plan().cast[kShot].handle;
+  const int dies = plan().cast[kShot].dies;
+  size_t traceAtDeath = 0;
+  sim::Ped atDeath;
+  sim::playDemoTicks(host, scene, [&](int tick, bool) {
+    if (tick == dies) {
+      traceAtDeath = host.game().trace().size();
+      atDeath = person(kShot);
     }
   });
   ASSERT_EQ(host.game().failure(), "");
-  EXPECT_GE(checkedAtStage2, 2) << "living mission peds rearmed in stage 1";
+  EXPECT_EQ(scene.mission().sceneLoad()[kShot].load, sim::SceneLoad::PassedOverDead);
+  for (const sim::NativeCall& call : callsSince(traceAtDeath)) {
+    if (call.caller != sim::kPluginCaller && !call.args.empty() &&
+        static_cast<int32_t>(call.args[0]) == shot) {
+      EXPECT_EQ(call.hash, sim::nativeHash("ENTITY::IS_ENTITY_DEAD")) << sim::describe(call);
+    }
+  }
+  const sim::Ped& now = person(kShot);
+  EXPECT_EQ(now.carried, atDeath.carried);
+  EXPECT_EQ(now.currentWeapon, atDeath.currentWeapon);
+  EXPECT_EQ(host.game().scriptCallsToCorpses(), 0u);
+}
 
-  const sim::Ped& holder = world.peds().at(plan.cast[plan.toolHolder].ped.handle);
-  EXPECT_TRUE(holder.wasRearmed()) << "the randomizer met the tool holder before the moment";
-  EXPECT_GE(play.mission().toolGivenAgain(), 1);
-  EXPECT_NE(play.mission().toolMomentDoneAt(), 0) << "the moment went on";
-  EXPECT_EQ(holder.currentWeapon, plan.cast[plan.toolHolder].assigned);
-
-  const sim::MissionPedReport& killed = play.mission().reports()[1];
-  EXPECT_TRUE(killed.skippedAsDead) << "the set-up gives only the living their weapons";
-  EXPECT_FALSE(world.missionFlag()) << "the mission ended";
+// The mission's calls against the game's own, whole: a computed argument
+// fits where the scripts compute one, and the mission has no known
+// difference to fall back on.
+TEST_F(MissionTest, EveryCallOfTheMissionIsOneTheGamesScriptsMake) {
+  play();
+  std::vector<sim::NativeCall> missionCalls;
+  for (const sim::NativeCall& call : host.game().trace()) {
+    if (call.caller != sim::kPluginCaller) {
+      missionCalls.push_back(call);
+    }
+  }
+  ASSERT_GT(missionCalls.size(), 20u);
+  for (const std::string& departure : callsOutsideShapes(missionCalls)) {
+    ADD_FAILURE() << departure;
+  }
 }
 
 }  // namespace

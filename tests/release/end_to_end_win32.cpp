@@ -98,7 +98,7 @@ class EndToEnd {
                 [this] { configuration(); });
     checks_.run(
         "a session rearms armed humans from this deliverable's data, leaves the dead as they "
-        "lie, and a story mission gives its people their weapons back",
+        "lie, and a story mission arms its people as the game's scripts do",
         [this] { session(); });
     checks_.run("50 load and unload cycles", [this] { cycles(); });
     checks_.run("a restarted script reads the file again and begins off", [this] { restart(); });
@@ -190,27 +190,33 @@ class EndToEnd {
     sim::LoadedPlugin plugin(plugin_);
     switchOn(host);
     const sim::MissionPlan& plan = play.mission().plan();
-    int givenBack = 0;
+    auto person = [&](size_t i) -> const sim::Ped& { return world.peds().at(plan.cast[i].handle); };
+    std::string billAtLoad, hoseaAtLoad, billAtNamed;
     for (int tick = 1; tick <= 300; ++tick) {
       play.tick(tick, 33);
-      if (tick != plan.secondStage) {
-        continue;
+      if (tick == plan.sceneLoads) {
+        billAtLoad = person(0).currentWeapon;
+        hoseaAtLoad = person(1).currentWeapon;
       }
-      for (const sim::MissionPed& member : plan.cast) {
-        const sim::Ped& ped = world.peds().at(member.ped.handle);
-        if (!ped.dead && ped.wasRearmed()) {
-          checks_.expect(ped.currentWeapon == member.assigned,
-                         ped.label + ": holds " + member.assigned + " again after stage 2");
-          ++givenBack;
-        }
+      if (tick == plan.namedWeapons) {
+        billAtNamed = person(0).currentWeapon;
       }
     }
     plugin.unload();
     checks_.expect(host.game().failure().empty(), "no fault: " + host.game().failure());
     checks_.expect(host.game().unknownNames().empty(), "every name is one the game has");
     checks_.expect(host.secureRandomReads() > 0, "draws read the host's secure random source");
-    checks_.expect(givenBack >= 2, "stage 2 gave the rearmed mission peds their weapons back");
-    checks_.expect(play.mission().toolMomentDoneAt() != 0, "the tool moment went on");
+    checks_.expect(person(0).wasRearmed() && billAtLoad == person(0).record.mainWeapon,
+                   "Bill keeps the randomizer's weapon in hand through a scene load that does "
+                   "not ask for the equip");
+    checks_.expect(hoseaAtLoad == "WEAPON_SHOTGUN_SEMIAUTO_HOSEA",
+                   "the scene load equips Hosea's shotgun, as its table asks");
+    checks_.expect(billAtNamed == "WEAPON_RIFLE_BOLTACTION_BILL",
+                   "the mission's own moment puts Bill's rifle in hand");
+    checks_.expect(play.mission().toolMomentDoneAt() != 0, "the lasso moment went on");
+    checks_.expect(person(5).carried.empty() && !person(5).wasRearmed(),
+                   "neither the plug-in nor the mission arms the horse");
+    checks_.expect(host.game().scriptCallsToCorpses() == 0, "the mission made no call to a body");
     checks_.expect(host.game().callsToCorpses() == 0, "no call reached a body");
     int rearmed = 0;
     for (const sim::SceneEntry& entry : play.scene()) {

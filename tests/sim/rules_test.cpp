@@ -1,7 +1,7 @@
 // The simulator stands in for the game in every other test, so its rules are
 // tested against the game's own behaviour first: the census, the class
 // tests, names the game does not have, groups, health, ammunition and the
-// objective line.
+// objective line, and the natives the game's missions arm their people with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,8 +109,9 @@ TEST(Rules, ANameTheGameDoesNotHaveChangesNothingAndIsNoted) {
   EXPECT_EQ(grant.native, sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"));
   EXPECT_EQ(grant.name, "WEAPON_REPEATER_LANCASTER") << "found back from the hash call";
   EXPECT_EQ(game.unknownNames()[2].name, "") << "never hashed through the game";
-  const std::string printed = sim::describeCalls(game.trace(), 0, 2, game.notes());
-  EXPECT_NE(printed.find("WEAPON::GIVE_WEAPON_TO_PED(5, 0x"), std::string::npos) << printed;
+  const std::string printed = sim::describeCalls(game.trace(), 0, 2, game.notes(), game.callers());
+  EXPECT_NE(printed.find("the plug-in: WEAPON::GIVE_WEAPON_TO_PED(5, 0x"), std::string::npos)
+      << printed;
   EXPECT_NE(printed.find("the game has no WEAPON_REPEATER_LANCASTER"), std::string::npos)
       << printed;
 }
@@ -236,8 +237,8 @@ TEST(Rules, AmmunitionCallsTakeOnlyWhatTheWeaponFires) {
     EXPECT_EQ(notes[i].native, expected[i].second) << i;
   }
   EXPECT_TRUE(host.game().unknownNames().empty()) << "every name is one the game has";
-  const std::string printed =
-      sim::describeCalls(host.game().trace(), 0, host.game().trace().size(), notes);
+  const std::string printed = sim::describeCalls(host.game().trace(), 0, host.game().trace().size(),
+                                                 notes, host.game().callers());
   for (const char* line :
        {"^ WEAPON_RIFLE_VARMINT does not fire AMMO_RIFLE: the game does nothing",
         "^ WEAPON_RIFLE_VARMINT is a weapon, and WEAPON::_ENABLE_AMMO_TYPE_FOR_PED takes an "
@@ -257,6 +258,71 @@ TEST(Rules, TheObjectiveLineShowsEachSetTextOnce) {
   callNative(sim::nativeHash("UILOG::_UILOG_CLEAR_CACHED_OBJECTIVE"));
   callNative(sim::nativeHash("UILOG::_UILOG_PRINT_CACHED_OBJECTIVE"));
   EXPECT_EQ(host.game().screenMessages(), std::vector<std::string>{"hello"});
+}
+
+// The natives a mission arms its people with, called as a game script calls
+// them: under its own caller, so that they change the ped and leave the
+// record of the plug-in's work alone.
+TEST(Rules, TheNativesMissionsArmWithChangeThePedAsTheGameDoes) {
+  sim::ScriptHost host;
+  sim::Game& game = host.game();
+  sim::World& world = game.world();
+  world.addPed({.handle = 5, .model = "CS_billwilliamson"});
+  world.addPed({.handle = 6, .human = false, .model = "A_C_Horse_KentuckySaddle_Black"});
+  const sim::CallerId caller = game.addCaller("a test script");
+  const sim::ScriptNatives natives(game, caller);
+  auto hash = [](const char* name) { return sim::gameNameHash(name); };
+
+  const uint32_t bill = natives(sim::nativeHash("ENTITY::GET_ENTITY_MODEL"), 5);
+  const uint32_t horse = natives(sim::nativeHash("ENTITY::GET_ENTITY_MODEL"), 6);
+  EXPECT_EQ(bill, hash("CS_billwilliamson"));
+  EXPECT_EQ(natives(sim::nativeHash("PED::_IS_THIS_MODEL_A_HORSE"), bill), 0u);
+  EXPECT_EQ(natives(sim::nativeHash("PED::_IS_THIS_MODEL_A_HORSE"), horse), 1u);
+  EXPECT_EQ(natives(sim::nativeHash("WEAPON::_GET_DEFAULT_PED_WEAPON_COLLECTION"), horse), 0u);
+  const uint32_t collection =
+      natives(sim::nativeHash("WEAPON::_GET_DEFAULT_PED_WEAPON_COLLECTION"), bill);
+  natives(sim::nativeHash("WEAPON::_GIVE_WEAPON_COLLECTION_TO_PED"), 5, collection);
+  const sim::Ped& ped = *world.findPed(5);
+  EXPECT_EQ(ped.carried, (std::vector<std::string>{"WEAPON_REVOLVER_SCHOFIELD_BILL",
+                                                   "WEAPON_MELEE_KNIFE_BILL"}));
+  EXPECT_EQ(ped.currentWeapon, "") << "a collection goes into the holsters";
+
+  auto inHand = [&](int32_t attachPoint) {
+    uint64_t weapon = 0;
+    const uint32_t any = natives(sim::nativeHash("WEAPON::GET_CURRENT_PED_WEAPON"), 5, &weapon,
+                                 true, attachPoint, false);
+    return std::pair(any, static_cast<uint32_t>(weapon));
+  };
+  EXPECT_EQ(inHand(0), std::pair(0u, hash("WEAPON_UNARMED")));
+  const uint32_t lasso = hash("WEAPON_LASSO");
+  EXPECT_EQ(natives(sim::nativeHash("WEAPON::HAS_PED_GOT_WEAPON"), 5, lasso, 0, false), 0u);
+  auto give = [&](uint32_t weapon, bool inHandNow, bool inHolster, int32_t attachPoint) {
+    natives(sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"), 5, weapon, 1, inHandNow, inHolster,
+            attachPoint, false, 0.5f, 1.0f, hash("ADD_REASON_DEFAULT"), false, 0.0f, false);
+  };
+  give(lasso, false, true, 2);
+  EXPECT_EQ(natives(sim::nativeHash("WEAPON::HAS_PED_GOT_WEAPON"), 5, lasso, 0, false), 1u);
+  EXPECT_EQ(inHand(0).second, hash("WEAPON_UNARMED")) << "into the holster: the hand stays";
+  EXPECT_EQ(inHand(2), std::pair(1u, lasso));
+  give(hash("WEAPON_REVOLVER_SCHOFIELD_BILL"), true, false, 0);
+  EXPECT_EQ(inHand(0), std::pair(1u, hash("WEAPON_REVOLVER_SCHOFIELD_BILL"))) << "in hand at once";
+  EXPECT_EQ(ped.inHandFrom, caller);
+  EXPECT_FALSE(ped.wasRearmed()) << "the record is of the plug-in's work";
+
+  natives(sim::nativeHash("WEAPON::REMOVE_ALL_PED_WEAPONS"), 5, true, true);
+  EXPECT_TRUE(ped.carried.empty());
+  EXPECT_EQ(ped.currentWeapon, "");
+  natives(sim::nativeHash("ENTITY::SET_ENTITY_AS_MISSION_ENTITY"), 5, true, true);
+  EXPECT_TRUE(ped.missionEntity);
+  natives(sim::nativeHash("MISC::SET_MISSION_FLAG"), true);
+  EXPECT_TRUE(world.missionFlag());
+
+  ASSERT_FALSE(game.trace().empty());
+  EXPECT_EQ(game.trace().back().caller, caller);
+  EXPECT_EQ(game.callCount(), 0u) << "none of them the plug-in's";
+  const std::string printed = sim::describeCalls(game.trace(), game.trace().size() - 1,
+                                                 game.trace().size(), game.notes(), game.callers());
+  EXPECT_EQ(printed, "a test script: MISC::SET_MISSION_FLAG(1)\n");
 }
 
 }  // namespace

@@ -208,10 +208,11 @@ std::string writtenCall(const sim::NativeCall& call, const std::vector<NativePar
 
 // The whole call against the shapes of its native, its arguments that are
 // already departures or known differences of their own left out: a call
-// that fits none, and no known whole-call difference either, is a departure.
+// that fits none, and no known whole-call difference either (where they
+// count), is a departure.
 void checkShape(const sim::NativeCall& call, const std::string& native,
                 const std::vector<NativeParam>& params, const std::vector<bool>& open,
-                HabitCheck& check) {
+                HabitCheck& check, bool knownDifferencesCount = true) {
   if (call.args.empty()) {
     return;  // nothing to combine; call-shapes.tsv has no row for such a native
   }
@@ -231,7 +232,8 @@ void checkShape(const sim::NativeCall& call, const std::string& native,
       nearest = &shape;
     }
   }
-  const auto known = sim::knownShapes();
+  const auto known =
+      knownDifferencesCount ? sim::knownShapes() : std::span<const sim::KnownShape>();
   for (size_t k = 0; k < known.size(); ++k) {
     if (known[k].native != native) {
       continue;
@@ -319,4 +321,19 @@ HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls) {
     checkShape(call, native, params->second, open, check);
   }
   return check;
+}
+
+std::set<std::string> callsOutsideShapes(std::span<const sim::NativeCall> calls) {
+  HabitCheck check;
+  for (const sim::NativeCall& call : calls) {
+    const std::string native = sim::nativeName(call.hash);
+    auto params = habits().params.find(native);
+    if (params == habits().params.end() || params->second.size() != call.args.size()) {
+      check.shapeDepartures.insert(native + ": not a native of the game's data");
+      continue;
+    }
+    checkShape(call, native, params->second, std::vector<bool>(call.args.size(), false), check,
+               false);
+  }
+  return check.shapeDepartures;
 }

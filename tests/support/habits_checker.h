@@ -34,6 +34,12 @@ struct HabitCheck {
 // constants.
 HabitCheck checkGameHabits(std::span<const sim::NativeCall> calls);
 
+// Every whole call that no call site of the game's scripts makes, with the
+// nearest shape: each argument compared, and no known difference allowed.
+// The check of the game's own scripts as the simulator plays them, whose
+// computed arguments are no constants to hold one at a time.
+std::set<std::string> callsOutsideShapes(std::span<const sim::NativeCall> calls);
+
 // Whether the game's scripts pass this value as a literal for the argument,
 // written as call-sites.tsv writes values.
 bool scriptsPass(std::string_view native, std::string_view param, std::string_view value);
