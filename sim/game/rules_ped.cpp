@@ -18,7 +18,8 @@ uint64_t isPedAPlayer(GameCall& call) {
 // before they use a ped they found there (facts 20, 21).
 uint64_t isEntityDead(GameCall& call) {
   const Ped* ped = call.ped();
-  return ped && ped->dead && !call.world().forced().everyPedAlive ? 1 : 0;
+  const ForcedAnswers& forced = call.world().forced();
+  return ped && ped->dead && !forced.everyPedAlive ? forced.deadAnswer : 0;
 }
 
 // A script that creates a ped for its own use makes it a mission entity

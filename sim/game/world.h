@@ -104,6 +104,9 @@ struct ForcedAnswers {
   // IS_ENTITY_DEAD says no to every ped: a plug-in that asks then deals with
   // bodies as with the living, as if it never asked.
   bool everyPedAlive = false;
+  // What IS_ENTITY_DEAD answers for the dead: the game's BOOL is any value
+  // but 0 for true, so a test can make it another than 1.
+  uint32_t deadAnswer = 1;
 
   std::optional<uint32_t> classTest(uint64_t test, std::string_view weapon) const;
   std::optional<uint32_t> carries(int32_t ped, std::string_view weapon) const;

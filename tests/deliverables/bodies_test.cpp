@@ -4,7 +4,10 @@
 // deliverable.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "sim/game/native_table.h"
 #include "sim/script_host/keys.h"
@@ -71,7 +74,8 @@ TEST_F(BodiesTest, ABodyIsAskedWhoItIsAndNothingMore) {
 }
 
 // The game made to say that every ped lives: the plug-in deals with bodies
-// as it did before it asked, which the game counts.
+// as it did before it asked, which the game counts, and which leaves each
+// body as it lay: what it carried, no rounds, no health.
 TEST_F(BodiesTest, AsBeforeTheDeadTestBodiesGetWeaponHealthAndAmmunitionCalls) {
   meetThem(true);
   ASSERT_EQ(host.game().failure(), "");
@@ -88,6 +92,20 @@ TEST_F(BodiesTest, AsBeforeTheDeadTestBodiesGetWeaponHealthAndAmmunitionCalls) {
   }
   EXPECT_EQ(grants, 2u) << "one rearming for each armed body";
   EXPECT_EQ(health, 1u) << "the dead gang member's health of 500";
+  const std::map<int32_t, std::vector<std::string>> carriedAtDeath = {
+      {31, {"WEAPON_REPEATER_CARBINE", "WEAPON_REVOLVER_CATTLEMAN"}},
+      {32, {"WEAPON_SHOTGUN_PUMP"}},
+      {33, {}}};
+  for (const auto& [body, carried] : carriedAtDeath) {
+    const sim::Ped& ped = *host.game().world().findPed(body);
+    EXPECT_EQ(ped.carried, carried) << body;
+    EXPECT_EQ(ped.currentWeapon, "") << body;
+    EXPECT_FALSE(ped.wasRearmed()) << body;
+    EXPECT_TRUE(ped.record.pouch.empty()) << body;
+    EXPECT_EQ(ped.health, 0) << body;
+    EXPECT_EQ(ped.maxHealth, 100) << body;
+    EXPECT_EQ(ped.record.armour, 0u) << body;
+  }
 }
 
 }  // namespace

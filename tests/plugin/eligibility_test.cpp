@@ -58,14 +58,16 @@ TEST_F(EligibilityTest, APlayerIsSkippedWithoutAnotherQuestion) {
 }
 
 // A body is recorded as it lies, asked nothing after the dead test: no
-// group, no reinforcement, no weapon question, whatever it carries. A dead
-// player is still a player, skipped before the dead test.
+// group, no reinforcement, no weapon question, whatever it carries, and
+// whichever true value the game answers. A dead player is still a player,
+// skipped before the dead test.
 TEST_F(EligibilityTest, ABodyIsRecordedAfterTheDeadTestAlone) {
   const struct {
     const char* what;
     sim::Ped ped;
     V verdict;
     Trace calls;
+    uint32_t deadAnswer = 1;
   } cases[] = {
       {"an armed body",
        {.handle = kPed, .group = "REL_CIV", .dead = true, .carried = {"WEAPON_BOW"}},
@@ -75,6 +77,11 @@ TEST_F(EligibilityTest, ABodyIsRecordedAfterTheDeadTestAlone) {
        {.handle = kPed, .group = "REL_GANG_DUTCHS", .dead = true, .carried = {"WEAPON_BOW"}},
        V::RecordOnly,
        whoItIs()},
+      {"an armed body, the game's true being 2",
+       {.handle = kPed, .group = "REL_GANG_DUTCHS", .dead = true, .carried = {"WEAPON_BOW"}},
+       V::RecordOnly,
+       whoItIs(),
+       2},
       {"a dead player",
        {.handle = kPed, .isPlayer = true, .dead = true},
        V::Skip,
@@ -83,6 +90,7 @@ TEST_F(EligibilityTest, ABodyIsRecordedAfterTheDeadTestAlone) {
   for (const auto& c : cases) {
     host.game().clearTrace();
     world().addPed(c.ped);
+    world().forced().deadAnswer = c.deadAnswer;
     EXPECT_EQ(checkEligibility(kPed), c.verdict) << c.what;
     EXPECT_EQ(trace(), c.calls.calls()) << c.what;
     EXPECT_FALSE(world().findPed(kPed)->wasReinforced()) << c.what;

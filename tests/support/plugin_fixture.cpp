@@ -67,4 +67,15 @@ namespace sim {
 void PrintTo(const NativeCall& nativeCall, std::ostream* out) {
   *out << describe(nativeCall);
 }
+
+void PrintTo(SceneLoad load, std::ostream* out) {
+  constexpr const char* kNames[] = {"passed over: dead", "passed over: a horse",
+                                    "passed over: unarmed", "had it", "given"};
+  *out << kNames[static_cast<size_t>(load)];
+}
 }  // namespace sim
+
+void PrintTo(EligibilityVerdict verdict, std::ostream* out) {
+  constexpr const char* kNames[] = {"Skip", "RecordOnly", "Rearm"};
+  *out << kNames[static_cast<size_t>(verdict)];
+}

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "randomizer/eligibility.h"
+#include "sim/game/scripts/scene_loader.h"
 #include "sim/script_host/script_host.h"
 
 // Makes a fresh directory the working directory for the test's lifetime.
@@ -57,6 +59,11 @@ class GameTest : public ::testing::Test {
 };
 
 namespace sim {
-// Failed expectations print calls the way the demo does.
+// Failed expectations print calls the way the demo does, and a scene
+// load's result by name.
 void PrintTo(const NativeCall& nativeCall, std::ostream* out);
+void PrintTo(SceneLoad load, std::ostream* out);
 }  // namespace sim
+
+// A verdict, by name.
+void PrintTo(EligibilityVerdict verdict, std::ostream* out);

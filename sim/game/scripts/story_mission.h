@@ -34,9 +34,9 @@ namespace sim {
 // One person of the mission.
 struct MissionPerson {
   int32_t handle = 0;
-  std::string label;
-  std::string model;  // the game's model name (sim/game/ped_models.h)
-  std::string group;  // relationship group name
+  std::string label{};
+  std::string model{};  // the game's model name (sim/game/ped_models.h)
+  std::string group{};  // relationship group name
   bool human = true;
   int arrives = 0;  // the tick it comes near the player
   int dies = 0;     // the tick it is shot; 0: never
@@ -64,11 +64,11 @@ struct MissionPlan {
   int removeAll = 0;     // one person's weapons taken, one given
   int toolFrom = 0;      // the tool moment's person reaches the target
   int ends = 0;          // the flag cleared
-  std::vector<MissionPerson> cast;
-  std::vector<SceneListing> scene;
-  std::vector<NamedWeapon> named;
-  NamedWeapon removeAllThenGive;
-  NamedWeapon tool;
+  std::vector<MissionPerson> cast{};
+  std::vector<SceneListing> scene{};
+  std::vector<NamedWeapon> named{};
+  NamedWeapon removeAllThenGive{};
+  NamedWeapon tool{};
 };
 
 class StoryMission : public GameScript {

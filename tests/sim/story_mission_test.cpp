@@ -1,0 +1,124 @@
+// The game's own scripts without the plug-in: the scene loader row by row,
+// and the moment that waits on a tool, which goes on only once the tool is
+// in hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/game/game.h"
+#include "sim/game/name_hash.h"
+#include "sim/game/scripts/scene_loader.h"
+#include "sim/game/scripts/story_mission.h"
+#include "tests/support/plugin_fixture.h"
+
+namespace {
+
+TEST(SceneLoader, GivesIntoTheHolsterAndEquipsOnlyWhereTheTableAsks) {
+  const struct {
+    const char* what;
+    sim::Ped ped;
+    sim::SceneRow row;
+    sim::SceneLoad load;
+    bool madeCurrent;
+    std::string inHand;  // afterwards
+    int32_t holster;     // where the weapon sits afterwards; -1: not given
+  } cases[] = {
+      {"lacks a rifle", {}, {0, "WEAPON_RIFLE_SPRINGFIELD"}, sim::SceneLoad::Given, false, "", 9},
+      {"lacks a bow", {}, {0, "WEAPON_BOW"}, sim::SceneLoad::Given, false, "", 7},
+      {"lacks a revolver",
+       {},
+       {0, "WEAPON_REVOLVER_CATTLEMAN"},
+       sim::SceneLoad::Given,
+       false,
+       "",
+       2},
+      {"lacks it, equipped",
+       {.carried = {"WEAPON_BOW"}, .currentWeapon = "WEAPON_BOW"},
+       {0, "WEAPON_RIFLE_SPRINGFIELD", true},
+       sim::SceneLoad::Given,
+       true,
+       "WEAPON_RIFLE_SPRINGFIELD",
+       9},
+      {"has it, in hand",
+       {.carried = {"WEAPON_BOW"}, .currentWeapon = "WEAPON_BOW"},
+       {0, "WEAPON_BOW", true},
+       sim::SceneLoad::HadIt,
+       false,
+       "WEAPON_BOW",
+       -1},
+      {"dead",
+       {.dead = true},
+       {0, "WEAPON_BOW", true},
+       sim::SceneLoad::PassedOverDead,
+       false,
+       "",
+       -1},
+      {"a horse",
+       {.human = false, .model = "A_C_Horse_KentuckySaddle_Black"},
+       {0, "WEAPON_BOW", true},
+       sim::SceneLoad::PassedOverHorse,
+       false,
+       "",
+       -1},
+      {"listed unarmed",
+       {},
+       {0, "WEAPON_UNARMED", true},
+       sim::SceneLoad::PassedOverUnarmed,
+       false,
+       "",
+       -1},
+  };
+  for (const auto& c : cases) {
+    sim::Game game;
+    sim::Ped ped = c.ped;
+    ped.handle = 7;
+    game.world().addPed(ped);
+    sim::SceneRow row = c.row;
+    row.ped = 7;
+    const sim::ScriptNatives natives(game, game.addCaller("loader"));
+    const std::vector<sim::SceneLoadResult> results = sim::loadScene(natives, {&row, 1});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].load, c.load) << c.what;
+    EXPECT_EQ(results[0].madeCurrent, c.madeCurrent) << c.what;
+    const sim::Ped& after = *game.world().findPed(7);
+    EXPECT_EQ(after.currentWeapon, c.inHand) << c.what;
+    if (c.holster >= 0) {
+      EXPECT_EQ(after.held.at(c.holster), row.weapon) << c.what;
+    }
+    EXPECT_EQ(game.failure(), "") << c.what;
+  }
+}
+
+// Lenny must hold the tool before the hogtie: given in hand, it is; a
+// tool the game has no such weapon for never comes, and the moment waits.
+TEST(StoryMission, TheToolMomentGoesOnOnlyOnceTheToolIsInHand) {
+  const struct {
+    const char* tool;
+    int doneAt;
+    int givenAgain;
+  } cases[] = {
+      {"WEAPON_LASSO", 12, 1},
+      {"WEAPON_LASSO_THAT_IS_NOT", 0, 8},  // given every tick from 12 to 19
+  };
+  for (const auto& c : cases) {
+    sim::Game game;
+    sim::MissionPlan plan{.starts = 1,
+                          .toolFrom = 12,
+                          .ends = 20,
+                          .cast = {{50, "Lenny", "CS_lenny", "REL_GANG_DUTCHS"}},
+                          .tool = {0, c.tool}};
+    auto mission = std::make_unique<sim::StoryMission>(game, plan);
+    const sim::StoryMission& played = *mission;
+    game.addScript(std::move(mission));
+    for (int frame = 1; frame <= 30; ++frame) {
+      game.runScripts();
+    }
+    EXPECT_EQ(played.toolMomentDoneAt(), c.doneAt) << c.tool;
+    EXPECT_EQ(played.toolGivenAgain(), c.givenAgain) << c.tool;
+    EXPECT_FALSE(game.world().missionFlag()) << "the mission ended";
+  }
+}
+
+}  // namespace
