@@ -10,67 +10,80 @@ namespace sim {
 
 namespace {
 
-void printLongSessions(const std::vector<SessionFigures>& sessions) {
-  std::printf(
-      "\nLong sessions: people come near and go, other entities take handles and give them back,\n"
-      "a load every 30,000 passes; the game hands its handles out again. Armed humans who came\n"
-      "near, and how many kept their own weapons because their handle was taken as handled:\n\n%s",
-      describeSessions(sessions).c_str());
+void printLongSessions(const std::vector<SessionFigures>& sessions, Verdicts& verdicts) {
+  printReport(
+      "\nLong sessions: people come near and go, other entities take handles and give them back, "
+      "a load every 30,000 passes; the game hands its handles out again. Armed humans who came "
+      "near (armed), how many were rearmed and how many kept their own weapons because their "
+      "handle was taken as handled (skipped), the most records the registry held (max) and the "
+      "existence questions a pass (asked):\n\n" +
+      describeSessions(sessions));
+  std::string fault;
   for (const SessionFigures& figures : sessions) {
+    const SessionStretch total = figures.total();
     if (!figures.failure.empty()) {
-      std::printf("Simulation fault: %s\n", figures.failure.c_str());
+      fault = figures.failure;
+    } else if (figures.model.registryForgets && (total.skipped != 0 || figures.boundBroken)) {
+      fault = describeModel(figures.model) + ": " + std::to_string(total.skipped) + " skipped";
     }
   }
-  std::fflush(stdout);
+  verdicts.judge(
+      "with the registry forgetting the gone, every armed newcomer is rearmed, in every reuse "
+      "order, counters kept or reset",
+      fault.empty(), fault);
 }
 
 void printBodyCalls(uint64_t sceneAsked, uint64_t sceneAlive, const SessionFigures& sessionAsked,
-                    const SessionFigures& sessionAlive) {
-  std::printf(
-      "\nThe dead: calls the plug-in made to bodies beyond asking who they are, asking the game\n"
-      "whether each ped it meets is dead, and as before 1.4.0, when it dealt with bodies as\n"
-      "with the living (the game made to say that every ped lives):\n\n");
+                    const SessionFigures& sessionAlive, Verdicts& verdicts) {
+  std::string text =
+      "\nThe dead: calls the plug-in made to bodies beyond asking who they are, asking the game "
+      "whether each ped it meets is dead, and as before 1.4.0, when it dealt with bodies as with "
+      "the living (the game made to say that every ped lives):\n\n";
+  char line[160];
   const char* format = "  %-44s %14s %14s\n";
-  std::printf(format, "", "asks the game", "as before");
-  std::printf(format, "the demo's scene and its mission", std::to_string(sceneAsked).c_str(),
-              std::to_string(sceneAlive).c_str());
+  std::snprintf(line, sizeof line, format, "", "asks the game", "as before");
+  text += line;
+  std::snprintf(line, sizeof line, format, "the demo's scene and its mission",
+                std::to_string(sceneAsked).c_str(), std::to_string(sceneAlive).c_str());
+  text += line;
   const std::string session =
       "a long session, " + std::to_string(sessionAsked.bodies) + " bodies among those near";
-  std::printf(format, session.c_str(), std::to_string(sessionAsked.callsToBodies).c_str(),
-              std::to_string(sessionAlive.callsToBodies).c_str());
-  for (const SessionFigures* figures : {&sessionAsked, &sessionAlive}) {
-    if (!figures->failure.empty()) {
-      std::printf("Simulation fault: %s\n", figures->failure.c_str());
-    }
-  }
-  std::fflush(stdout);
+  std::snprintf(line, sizeof line, format, session.c_str(),
+                std::to_string(sessionAsked.callsToBodies).c_str(),
+                std::to_string(sessionAlive.callsToBodies).c_str());
+  text += line;
+  printReport(text);
+  const std::string& failure =
+      !sessionAsked.failure.empty() ? sessionAsked.failure : sessionAlive.failure;
+  verdicts.judge("asking the game, the plug-in makes no call to a body",
+                 sceneAsked == 0 && sessionAsked.callsToBodies == 0 && failure.empty(), failure);
 }
 
 }  // namespace
 
-int playDemoRuns(const FreshPlugin& plugin) {
-  int status = 0;
+void playDemoRuns(const FreshPlugin& plugin, Verdicts& verdicts) {
+  Progress progress;
   auto session = [&](const SessionModel& model) {
+    progress.note("a long session: " + describeModel(model));
     SessionFigures figures;
     plugin.run(
         [&](ScriptHost& host) { figures = playLongSession(host, model, plugin.passes(host)); });
-    status = figures.failure.empty() ? status : 1;
     return figures;
   };
   std::vector<SessionFigures> sessions;
   for (const SessionModel& model : demoLongSessions()) {
     sessions.push_back(session(model));
   }
-  printLongSessions(sessions);
+  printLongSessions(sessions, verdicts);
 
   uint64_t sceneCalls[2] = {};
   SessionFigures bodySessions[2];
   for (const bool alive : {false, true}) {
+    progress.note(alive ? "the dead, as before 1.4.0" : "the dead, asking the game");
     plugin.run([&](ScriptHost& host) { sceneCalls[alive] = sceneCallsToBodies(host, alive); });
     bodySessions[alive] = session(bodiesSession(alive));
   }
-  printBodyCalls(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1]);
-  return status;
+  printBodyCalls(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1], verdicts);
 }
 
 }  // namespace sim

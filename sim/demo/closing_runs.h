@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "sim/demo/report.h"
 #include "sim/play/long_session.h"
 #include "sim/script_host/script_host.h"
 
@@ -19,8 +20,8 @@ struct FreshPlugin {
   std::function<PluginPass(ScriptHost& host)> passes;
 };
 
-// Plays and prints the long sessions, then the dead. Returns 0, or 1 when
-// the game saw a fault.
-int playDemoRuns(const FreshPlugin& plugin);
+// Plays and prints the long sessions, then the dead, each with its verdict;
+// standard error hears how far they are.
+void playDemoRuns(const FreshPlugin& plugin, Verdicts& verdicts);
 
 }  // namespace sim

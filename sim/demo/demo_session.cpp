@@ -1,9 +1,13 @@
 #include "sim/demo/demo_session.h"
 
+#include <algorithm>
 #include <cstdio>
-
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "sim/demo/timeline_svg.h"
 #include "sim/game/known_differences.h"
 #include "sim/play/demo_runs.h"
 #include "sim/play/scene.h"
@@ -33,68 +37,148 @@ std::string firstRearm(const Game& game) {
   return {};
 }
 
-// What the game did not do as asked, each kind of call once, with how often.
-void printNotes(const Game& game) {
-  if (game.unknownNames().empty()) {
-    std::printf("\nEvery weapon and ammunition name sent is one the game has.\n");
-  }
-  std::map<std::string, int> counts;
+// What the game did not do as asked: one line a kind of call, with how
+// often, and the names it was asked with, each with its count.
+std::string describeNotes(const Game& game) {
+  std::map<std::string, std::map<std::string, int>> kinds;
   for (const GameNote& note : game.notes()) {
-    ++counts[note.explain()];
+    ++kinds[note.explainKind()][note.subject()];
   }
-  if (!counts.empty()) {
-    std::printf("\nCalls the game took without doing what was asked:\n");
+  std::string text;
+  for (const auto& [kind, subjects] : kinds) {
+    int total = 0;
+    std::string names;
+    for (const auto& [subject, count] : subjects) {
+      total += count;
+      names += (names.empty() ? "" : ", ") + subject + " " + std::to_string(count);
+    }
+    text += "  " + std::to_string(total) + " x " + kind + "; for " + names + "\n";
   }
-  for (const auto& [what, count] : counts) {
-    std::printf("  %3d x %s\n", count, what.c_str());
+  return text;
+}
+
+// Every armed living human near the player rearmed once, the living of the
+// gang and allies reinforced, and players and the dead left alone.
+std::string sceneFault(const World& world, const std::vector<SceneEntry>& scene) {
+  for (const SceneEntry& entry : scene) {
+    const Ped& ped = world.peds().at(entry.ped.handle);
+    const bool armedHuman = ped.human && !ped.isPlayer && !ped.dead && !entry.ped.carried.empty();
+    const bool ally = !ped.dead && !ped.isPlayer &&
+                      (ped.group == "REL_GANG_DUTCHS" || ped.group == "REL_PLAYER_ALLY");
+    if (ped.wasRearmed() != armedHuman || ped.record.combatAttributeChanges > 1) {
+      return ped.label + (armedHuman ? " was not rearmed once" : " was rearmed");
+    }
+    if (ped.wasReinforced() != ally) {
+      return ped.label + (ally ? " was not reinforced" : " was reinforced");
+    }
+    if (ped.record.callsToCorpse != 0) {
+      return ped.label + " lay dead and was called";
+    }
   }
+  return {};
+}
+
+// The mission went on beside the plug-in: the tool moment went on, the dead
+// and the horse got nothing, no call of the mission reached a body, and a
+// scene load that does not ask for the equip left the randomizer's weapon in
+// hand.
+std::string missionFault(const Game& game, const ScenePlay& play) {
+  const StoryMission& mission = play.mission();
+  const MissionPlan& plan = mission.plan();
+  if (mission.toolMomentDoneAt() == 0) {
+    return "the moment that waits on the " + std::string(plan.tool.weapon) + " never went on";
+  }
+  if (game.scriptCallsToCorpses() != 0) {
+    return "the mission called a body";
+  }
+  for (size_t row = 0; row < plan.scene.size(); ++row) {
+    const MissionPerson& person = plan.cast[plan.scene[row].person];
+    const Ped& ped = game.world().peds().at(person.handle);
+    if (!person.human && (!ped.carried.empty() || !ped.currentWeapon.empty())) {
+      return person.label + " is armed";
+    }
+    const auto hold = play.timeline().randomizerHold(plan.scene[row].person, kDemoTicks);
+    if (!plan.scene[row].equip && hold && hold->from < plan.sceneLoads &&
+        hold->takenBy == "mission scene load") {
+      return "the scene load took " + person.label + "'s weapon without being asked to";
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
-int playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace) {
+void playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool showTrace,
+                     Verdicts& verdicts) {
   World& world = host.game().world();
   ScenePlay play(host);
-  std::printf("Plug-in loaded: %zu script and %zu keyboard handler registered.\n\n",
-              host.scriptCount(), host.handlerCount());
-
+  std::string text = "Plug-in loaded: " + std::to_string(host.scriptCount()) + " script and " +
+                     std::to_string(host.handlerCount()) + " keyboard handler registered.\n\n";
   size_t shownMessages = 0;
   playDemoTicks(host, play, [&](int tick, bool tapped) {
+    char line[128];
     if (tapped) {
-      std::printf("[tick %3d] the player presses and releases F2\n", tick);
+      std::snprintf(line, sizeof line, "[tick %3d] the player presses and releases F2\n", tick);
+      text += line;
     }
     const auto& messages = host.game().screenMessages();
     for (; shownMessages < messages.size(); ++shownMessages) {
-      std::printf("[tick %3d] on screen: %s\n", tick, messages[shownMessages].c_str());
+      std::snprintf(line, sizeof line, "[tick %3d] on screen: %s\n", tick,
+                    messages[shownMessages].c_str());
+      text += line;
     }
   });
   unload();
-
   const Game& game = host.game();
-  std::printf("\nAfter %d ticks (%llu calls of the plug-in, %llu of the game's scripts):\n\n%s",
-              kDemoTicks, static_cast<unsigned long long>(game.callCount()),
-              static_cast<unsigned long long>(game.scriptCallCount()),
-              describePeds(world, play.scene()).c_str());
-  std::printf(
-      "\nA story mission beside the plug-in, one of the game's own scripts: its people, each tick\n"
-      "at which someone acted on them, who, and what they hold in hand afterwards:\n\n%s",
-      describeMission(play, kDemoTicks).c_str());
-  printNotes(game);
+
+  text += "\nThe default scene after " + std::to_string(kDemoTicks) + " ticks (" +
+          std::to_string(game.callCount()) + " calls of the plug-in, " +
+          std::to_string(game.scriptCallCount()) + " of the game's own scripts):\n\n" +
+          describePeds(world, play.scene());
+  printReport(text);
+  const std::string scene = sceneFault(world, play.scene());
+  verdicts.judge(
+      "every armed living human near the player was rearmed once, the living of the gang and "
+      "allies reinforced, players and the dead left alone",
+      scene.empty(), scene);
+
+  printReport(
+      "\nA story mission beside the plug-in, one of the game's own scripts: its people, each tick "
+      "at which someone acted on them, who, and what they hold in hand afterwards:\n\n" +
+      describeMission(play, kDemoTicks));
+  const std::string mission = missionFault(game, play);
+  verdicts.judge(
+      "the mission went on beside the plug-in: its lasso moment went on, the dead and the horse "
+      "got nothing, and a scene load kept the randomizer's weapon in hand where it did not ask "
+      "for the equip",
+      mission.empty(), mission);
+
+  const std::string notes = describeNotes(game);
+  printReport(
+      "\nCalls the game took without doing what was asked (the game's answers, not "
+      "faults):\n" +
+      (notes.empty() ? std::string("  none\n") : notes));
+  verdicts.judge(
+      "every weapon and ammunition name sent is one the game has, and every call was well formed",
+      game.unknownNames().empty() && game.failure().empty(),
+      !game.failure().empty()        ? game.failure()
+      : !game.unknownNames().empty() ? game.unknownNames().front().explain()
+                                     : std::string());
   if (showTrace) {
-    std::printf("\nThe game calls of the first rearming, in order:\n\n%s",
-                firstRearm(game).c_str());
+    printReport("\nThe game calls of the first rearming, in order:\n\n" + firstRearm(game));
   }
-  std::printf(
-      "\nValues the plug-in passes that the game's own scripts never pass there, and whole calls\n"
-      "they never make (kept as the plug-in is specified; what each does in the game is not\n"
-      "known):\n%s",
-      describeKnownDifferences().c_str());
-  std::fflush(stdout);
-  if (!game.failure().empty()) {
-    std::printf("\nSimulation fault: %s\n", game.failure().c_str());
-    return 1;
-  }
-  return 0;
+  printReport(
+      "\nValues the plug-in passes that the game's own scripts never pass there, and whole calls "
+      "they never make (kept as the plug-in is specified; what each does in the game is not "
+      "known):\n" +
+      describeKnownDifferences());
+}
+
+std::string drawDemoTimeline(ScriptHost& host, const std::function<void()>& unload) {
+  ScenePlay play(host);
+  playDemoTicks(host, play, [](int, bool) {});
+  unload();
+  return drawTimelineSvg(play, kDemoTicks);
 }
 
 }  // namespace sim

@@ -73,6 +73,28 @@ std::string GameNote::explain() const {
   return shown;
 }
 
+std::string GameNote::explainKind() const {
+  switch (kind) {
+    case NoteKind::UnknownName:
+      return "names the game does not have: it answers no and does nothing";
+    case NoteKind::WeaponForAmmo:
+      return "a weapon's hash where " + nativeName(native) +
+             " takes an ammunition type: the game does nothing";
+    case NoteKind::AmmoForWeapon:
+      return "an ammunition type's hash where " + nativeName(native) +
+             " takes a weapon: the game does nothing";
+    case NoteKind::NotFired:
+      return "an ammunition type the weapon does not fire, to " + nativeName(native) +
+             ": the game does nothing";
+  }
+  return {};
+}
+
+std::string GameNote::subject() const {
+  const std::string shown = name.empty() ? hex(hash) : name;
+  return kind == NoteKind::NotFired ? std::string(weapon) + " with " + shown : shown;
+}
+
 std::string describeCalls(std::span<const NativeCall> trace, size_t from, size_t to,
                           std::span<const GameNote> notes, std::span<const std::string> callers) {
   std::string text;

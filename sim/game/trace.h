@@ -53,6 +53,11 @@ struct GameNote {
 
   // One line on what the game did instead.
   std::string explain() const;
+  // The same for every note of its kind and native, the name left out.
+  std::string explainKind() const;
+  // What differs between notes of one kind and native: the name (and for
+  // NotFired, the weapon).
+  std::string subject() const;
 };
 
 // The native's name (NAMESPACE::NAME), or its hash in hex.

@@ -417,9 +417,9 @@ std::string describeStretches(const SessionFigures& figures) {
 std::string describeSessions(const std::vector<SessionFigures>& sessions) {
   std::string table;
   char line[256];
-  const char* format = "  %-20s %-9s %-16s %10s %13s %9s %9s %13s %13s\n";
+  const char* format = "  %-19s %-8s %-16s %8s %6s %7s %7s %6s %5s\n";
   std::snprintf(line, sizeof line, format, "free slots reused", "counters", "registry", "handles",
-                "armed humans", "rearmed", "skipped", "registry max", "asked a pass");
+                "armed", "rearmed", "skipped", "max", "asked");
   table += line;
   for (const SessionFigures& figures : sessions) {
     const SessionModel& model = figures.model;

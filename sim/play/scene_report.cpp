@@ -71,31 +71,43 @@ std::string firedAmmo(const Ped& ped) {
   return text;
 }
 
-std::string orDash(const std::string& text) {
-  return text.empty() ? "-" : text;
-}
-
 }  // namespace
 
 std::string describePeds(const World& world, const std::vector<SceneEntry>& scene) {
   std::string table;
   char line[512];
-  const char* format = "%-28s %-40s %-17s %-7s %-22s %-36s %-34s %s\n";
-  std::snprintf(line, sizeof line, format, "ped", "carried before", "health (cap)", "armour",
-                "main weapon", "off hand", "fires with it, rounds", "");
+  const char* format = "%-28s %-24s %-18s %s\n";
+  std::snprintf(line, sizeof line, format, "ped", "what the plug-in did", "health (cap)", "armour");
   table += line;
   for (const SceneEntry& entry : scene) {
     const Ped& ped = world.peds().at(entry.ped.handle);
+    std::snprintf(line, sizeof line, format, ped.label.c_str(), note(ped).c_str(),
+                  health(entry.ped, ped).c_str(), armour(ped).c_str());
+    table += line;
     std::vector<std::string> before;
     for (const std::string& weapon : entry.ped.carried) {
       before.push_back(shortened(weapon, "WEAPON_"));
     }
-    std::snprintf(line, sizeof line, format, ped.label.c_str(), joined(before).c_str(),
-                  health(entry.ped, ped).c_str(), armour(ped).c_str(),
-                  orDash(shortened(ped.record.mainWeapon, "WEAPON_")).c_str(),
-                  orDash(shortened(ped.record.offHandWeapon, "WEAPON_")).c_str(),
-                  firedAmmo(ped).c_str(), note(ped).c_str());
-    table += line;
+    std::string weapons;
+    if (!before.empty()) {
+      weapons = "carried " + joined(before);
+    }
+    if (ped.wasRearmed()) {
+      weapons += (weapons.empty() ? "" : "; ") + std::string("now holds ") +
+                 shortened(ped.record.mainWeapon, "WEAPON_");
+      if (!ped.record.offHandWeapon.empty()) {
+        weapons += " and " + shortened(ped.record.offHandWeapon, "WEAPON_") + " in the off hand";
+      }
+      const std::string fired = firedAmmo(ped);
+      if (fired.ends_with("to throw")) {
+        weapons += ", " + fired;
+      } else if (fired != "-") {
+        weapons += ", firing " + fired;
+      }
+    }
+    if (!weapons.empty()) {
+      table += "    " + weapons + "\n";
+    }
   }
   return table;
 }
