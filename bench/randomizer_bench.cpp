@@ -192,6 +192,11 @@ void printSummary(const SummaryReporter& reporter) {
       format("%.1f ns per native call", rearm / reporter.nativesPerRearm) +
           format(" (%.0f calls)", reporter.nativesPerRearm),
       "-", 0, "-", true);
+  // The ratios the shipped DLL is measured by under Wine (bench/shipped_dll_win32.cpp).
+  row("steady-state entry (499), per fresh draw", format("%.0f ns", pass499),
+      "freshly seeded std::mt19937 draw", pass499 / standard, "-", true);
+  row("rearm of an armed human, per fresh draw", format("%.1f us", rearm / 1000),
+      "freshly seeded std::mt19937 draw", rearm / standard, "-", true);
   row("configuration, 1 MiB", format("%.0f MB/s", mib / config1 * 1e3), "-", 0, "-", true);
   row("configuration, 16 MiB", format("%.0f MB/s", 16 * mib / config16 * 1e3),
       "time of the 1 MiB file", config16 / config1, "<= 20", config16 <= 20 * config1);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Prints the benchmark table, then the instructions one steady-state census
-# entry costs, counted by callgrind (a figure machine noise does not move).
+# entry costs, counted by callgrind (a figure machine noise does not move),
+# then the shipped randomizer_full.asi measured under Wine in the stand-in
+# host, which fails when the DLL does not keep the bounds players read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +22,12 @@ fewer=$(instructions 50)
 more=$(instructions 150)
 echo
 echo "| steady-state entry, counted by callgrind | $(( (more - fewer) / (100 * 499) )) instructions | - | - | - | - |"
+
+echo
+echo "The shipped DLL, under Wine:"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target randomizer_full shipped_dll_bench >/dev/null
+source tools/wine.sh
+trap stop_wine EXIT
+(cd "$WINE_BUILD_DIR" &&
+  ../../tests/release/run_under_wine.sh "$WINE_LOADER" shipped_dll_bench.exe randomizer_full.asi)

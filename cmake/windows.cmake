@@ -106,3 +106,8 @@ target_link_options(game_standin PRIVATE -static)
 include(cmake/release.cmake)
 
 add_subdirectory(tests/release)
+
+# The shipped DLL measured as shipped, under Wine (bench/run.sh).
+add_executable(shipped_dll_bench bench/shipped_dll_win32.cpp)
+target_link_libraries(shipped_dll_bench PRIVATE ScriptHookRDR2)
+target_link_options(shipped_dll_bench PRIVATE -static)

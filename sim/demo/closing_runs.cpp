@@ -13,8 +13,9 @@ namespace {
 void printLongSessions(const std::vector<SessionFigures>& sessions, Verdicts& verdicts) {
   printReport(
       "\nLong sessions: people come near and go, other entities take handles and give them back, "
-      "a load every 30,000 passes; the game hands its handles out again. Armed humans who came "
-      "near (armed), how many were rearmed and how many kept their own weapons because their "
+      "a load every 30,000 passes; the game hands its handles out again. The handles taken and "
+      "the passes played, armed humans who came near (armed), how many were rearmed and how many "
+      "kept their own weapons because their "
       "handle was taken as handled (skipped), the most records the registry held (max) and the "
       "existence questions a pass (asked):\n\n" +
       describeSessions(sessions));

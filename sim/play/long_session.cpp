@@ -417,9 +417,9 @@ std::string describeStretches(const SessionFigures& figures) {
 std::string describeSessions(const std::vector<SessionFigures>& sessions) {
   std::string table;
   char line[256];
-  const char* format = "  %-19s %-8s %-16s %8s %6s %7s %7s %6s %5s\n";
+  const char* format = "  %-19s %-8s %-16s %7s %7s %6s %7s %7s %6s %5s\n";
   std::snprintf(line, sizeof line, format, "free slots reused", "counters", "registry", "handles",
-                "armed", "rearmed", "skipped", "max", "asked");
+                "passes", "armed", "rearmed", "skipped", "max", "asked");
   table += line;
   for (const SessionFigures& figures : sessions) {
     const SessionModel& model = figures.model;
@@ -429,9 +429,10 @@ std::string describeSessions(const std::vector<SessionFigures>& sessions) {
         model.reuse == SlotReuse::FirstInFirstOut ? "first in, first out" : "last in, first out",
         model.counters == CountersOnLoad::Kept ? "kept" : "reset",
         model.registryForgets ? "forgets the gone" : "never forgets",
-        std::to_string(total.handlesOut).c_str(), std::to_string(total.armedHumans).c_str(),
-        std::to_string(total.rearmed).c_str(), std::to_string(total.skipped).c_str(),
-        std::to_string(total.registryMax).c_str(), perPass(total.questions, total.passes).c_str());
+        std::to_string(total.handlesOut).c_str(), std::to_string(total.passes).c_str(),
+        std::to_string(total.armedHumans).c_str(), std::to_string(total.rearmed).c_str(),
+        std::to_string(total.skipped).c_str(), std::to_string(total.registryMax).c_str(),
+        perPass(total.questions, total.passes).c_str());
     table += line;
   }
   return table;

@@ -125,8 +125,8 @@ SessionFigures playLongSession(ScriptHost& host, const SessionModel& model, cons
 std::string describeModel(const SessionModel& model);
 // The figures per stretch, one line each, with a header.
 std::string describeStretches(const SessionFigures& figures);
-// One line per session, its totals: handles taken, armed humans who came
-// near, how many were rearmed and skipped, the most records the registry
+// One line per session, its totals: handles taken, passes, armed humans who
+// came near, how many were rearmed and skipped, the most records the registry
 // held (max) and the existence questions a pass (asked). For the demo.
 std::string describeSessions(const std::vector<SessionFigures>& sessions);
 
