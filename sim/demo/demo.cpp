@@ -5,61 +5,29 @@
 // long session runs its switched-on passes directly: on Linux each tick of
 // the host costs a thread switch, more than the pass itself.
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "module/entry.h"
 #include "module/linked_plugin.h"
-#include "sim/demo/closing_runs.h"
-#include "sim/demo/command_line.h"
-#include "sim/demo/demo_session.h"
-#include "sim/demo/report.h"
+#include "sim/demo/demo_program.h"
 #include "sim/game/native_table.h"
-
-namespace {
-
-void printUsage(std::FILE* to) {
-  std::fprintf(to,
-               "usage: randomizer_demo %.*s\n"
-               "       randomizer_demo --rules   the simulated game's rules and their evidence\n"
-               "%.*s",
-               static_cast<int>(sim::kDemoOptionsUsage.size()), sim::kDemoOptionsUsage.data(),
-               static_cast<int>(sim::kDemoOptionsHelp.size()), sim::kDemoOptionsHelp.data());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--rules") {
     std::fputs(sim::describeRules().c_str(), stdout);
     return 0;
   }
-  const sim::DemoOptions options = sim::readDemoOptions(argc, argv, 1);
-  if (!options.error.empty()) {
-    std::fprintf(stderr, "randomizer_demo: %s\n", options.error.c_str());
-    printUsage(stderr);
-    return 2;
-  }
-  if (options.help) {
-    printUsage(stdout);
-    return 0;
-  }
-  if (!options.timelineSvg.empty()) {
+  const std::string usage =
+      "usage: randomizer_demo " + std::string(sim::kDemoOptionsUsage) +
+      "\n       randomizer_demo --rules   the simulated game's rules and their evidence\n" +
+      std::string(sim::kDemoOptionsHelp);
+  const sim::LoadedPlugInRun loaded = [](const auto& play) {
     sim::ScriptHost host;
     host.load(moduleEntry);
-    std::ofstream(options.timelineSvg, std::ios::binary)
-        << sim::drawDemoTimeline(host, [&host] { host.unload(); });
-    return 0;
-  }
-  sim::Verdicts verdicts;
-  {
-    sim::ScriptHost host;
-    host.load(moduleEntry);
-    sim::playDemoSession(
-        host, [&host] { host.unload(); }, options.trace, verdicts);
-  }
+    play(host, [&host] { host.unload(); });
+  };
   // Each run after the demo's scene starts the plug-in afresh; a long
   // session calls its passes directly.
   const sim::FreshPlugin fresh{[](const std::function<void(sim::ScriptHost&)>& play) {
@@ -70,7 +38,6 @@ int main(int argc, char** argv) {
                                  host.unload();
                                },
                                [](sim::ScriptHost&) { return sim::PluginPass(runSwitchedOnPass); }};
-  sim::playDemoRuns(fresh, verdicts);
-  verdicts.printSummary();
-  return verdicts.status();
+  return sim::runDemoProgram("randomizer_demo", usage, sim::readDemoOptions(argc, argv, 1), loaded,
+                             fresh);
 }

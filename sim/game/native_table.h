@@ -270,34 +270,23 @@ struct RowWithoutNative {
   static constexpr bool kNamed = true;
 };
 
-// The first native of the data without a row, or the data's size.
-consteval size_t firstNativeWithoutRow() {
-  for (size_t k = 0; k < std::size(kGameNatives); ++k) {
+// The first of `named` whose name none of `among` has, or named's size: a
+// native of the data without a row, or a row without a native.
+template <typename Named, typename Among>
+consteval size_t firstNameMissing(const Named& named, const Among& among) {
+  for (size_t k = 0; k < std::size(named); ++k) {
     bool found = false;
-    for (const NativeRule& row : kNativeRules) {
-      found = found || row.name == kGameNatives[k].name;
+    for (const auto& other : among) {
+      found = found || other.name == named[k].name;
     }
     if (!found) {
       return k;
     }
   }
-  return std::size(kGameNatives);
+  return std::size(named);
 }
-// The first row that names no native of the data, or the rows' count.
-consteval size_t firstRowWithoutNative() {
-  for (size_t i = 0; i < std::size(kNativeRules); ++i) {
-    bool found = false;
-    for (const GameNative& data : kGameNatives) {
-      found = found || data.name == kNativeRules[i].name;
-    }
-    if (!found) {
-      return i;
-    }
-  }
-  return std::size(kNativeRules);
-}
-inline constexpr size_t kMissingRow = firstNativeWithoutRow();
-inline constexpr size_t kMissingNative = firstRowWithoutNative();
+inline constexpr size_t kMissingRow = firstNameMissing(kGameNatives, kNativeRules);
+inline constexpr size_t kMissingNative = firstNameMissing(kNativeRules, kGameNatives);
 inline constexpr std::string_view kMissingRowName =
     kMissingRow < std::size(kGameNatives) ? kGameNatives[kMissingRow].name : "";
 inline constexpr std::string_view kMissingNativeName =
