@@ -21,6 +21,7 @@
 #include "randomizer/random_source.h"
 #include "randomizer/weapons.h"
 #include "sim/script_host/script_host.h"
+#include "sim/script_host/splitmix64.h"
 #include "tests/support/steady_state.h"
 #include "variants/variant_profile.h"
 
@@ -72,8 +73,7 @@ BENCHMARK(steadyStatePass)->Arg(30)->Arg(499);
 void rearmArmedHuman(benchmark::State& state) {
   sim::World& world = host().game().world();
   sim::Ped& ped = world.addPed({.handle = 77, .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
-  const uint64_t callsBefore = host().game().callCount();
-  for (auto _ : state) {
+  auto rearm = [&] {
     const char* weapon = drawMainWeapon();
     if (checkEligibility(77) == EligibilityVerdict::Rearm) {
       rearmPed(77, weapon);
@@ -81,9 +81,31 @@ void rearmArmedHuman(benchmark::State& state) {
     }
     ped.record.granted.clear();
     ped.record.dropAttachPoints.clear();
+  };
+  // The calls a rearming makes depend on what it draws, so they are counted
+  // over a sample of its own, drawn from values of a fixed seed queued ahead
+  // of every read: the same figure however long the timed loop runs.
+  constexpr int kSample = 1000;
+  constexpr uint64_t kAhead = 8;  // more than one rearming reads
+  sim::SplitMix64 sampleDraws(1);
+  const uint64_t readsBefore = host().secureRandomReads();
+  const uint64_t callsBefore = host().game().callCount();
+  uint64_t queued = 0;
+  for (int i = 0; i < kSample; ++i) {
+    while (queued - (host().secureRandomReads() - readsBefore) < kAhead) {
+      host().queueSecureRandom(static_cast<uint32_t>(sampleDraws.next()));
+      ++queued;
+    }
+    rearm();
   }
-  const double calls = static_cast<double>(host().game().callCount() - callsBefore);
-  state.counters["natives"] = calls / static_cast<double>(state.iterations());
+  state.counters["natives"] =
+      static_cast<double>(host().game().callCount() - callsBefore) / kSample;
+  for (uint32_t unread = 0; host().secureRandomReads() - readsBefore < queued;) {
+    host().readSecureRandom(unread);  // the sample's values are not the timed loop's
+  }
+  for (auto _ : state) {
+    rearm();
+  }
 }
 BENCHMARK(rearmArmedHuman);
 

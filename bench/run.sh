@@ -10,19 +10,14 @@ tools/install-deps.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$(nproc)" --target randomizer_bench steady_state_probe >/dev/null
 
+echo "Measured on: $(nproc) cores of $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
+  "$(. /etc/os-release && echo "$PRETTY_NAME"), $(g++ --version | head -1)," \
+  "$(sed -n 's/^CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=//p' build/linux/CMakeCache.txt)"
 build/linux/randomizer_bench --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true
 
-# Instructions of a whole run; two runs differ by `passes` passes over 499 entries.
-instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null build/linux/steady_state_probe 499 "$1" 2>&1 |
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
-}
-fewer=$(instructions 50)
-more=$(instructions 150)
 echo
-echo "| steady-state entry, counted by callgrind | $(( (more - fewer) / (100 * 499) )) instructions | - | - | - | - |"
-
+bench/count_instructions.sh build/linux/steady_state_probe
 echo
 echo "The shipped DLL, under Wine:"
 cmake --preset windows >/dev/null

@@ -1,24 +1,52 @@
 #include "sim/demo/closing_runs.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "sim/game/thousands.h"
 #include "sim/play/demo_runs.h"
 
 namespace sim {
 
 namespace {
 
+// What the rearmed of a session were given: how many main weapons, the most
+// given and the range of the others.
+std::string describeMainWeapons(const SessionFigures& figures) {
+  if (figures.mainWeapons.empty()) {
+    return {};
+  }
+  auto most = figures.mainWeapons.begin();
+  uint64_t fewest = UINT64_MAX;
+  uint64_t others = 0;
+  for (auto given = figures.mainWeapons.begin(); given != figures.mainWeapons.end(); ++given) {
+    most = given->second > most->second ? given : most;
+  }
+  for (const auto& [weapon, count] : figures.mainWeapons) {
+    if (weapon != most->first) {
+      fewest = std::min(fewest, count);
+      others = std::max(others, count);
+    }
+  }
+  const std::string_view name = std::string_view(most->first).substr(most->first.find('_') + 1);
+  return "The rearmed of the first session got " + std::to_string(figures.mainWeapons.size()) +
+         " different main weapons: " + std::string(name) + " " + withThousands(most->second) +
+         " times, each other " + withThousands(fewest) + " to " + withThousands(others) +
+         " times.\n";
+}
+
 void printLongSessions(const std::vector<SessionFigures>& sessions, Verdicts& verdicts) {
   printReport(
-      "\nLong sessions: people come near and go, other entities take handles and give them back, "
-      "a load every 30,000 passes; the game hands its handles out again. The handles taken and "
-      "the passes played, armed humans who came near (armed), how many were rearmed and how many "
-      "kept their own weapons because their "
-      "handle was taken as handled (skipped), the most records the registry held (max) and the "
-      "existence questions a pass (asked):\n\n" +
-      describeSessions(sessions));
+      "\nLong sessions: " + describeModelNumbers(sessions.front().model) +
+      "; the game hands its handles out again. The handles taken and the passes played, armed "
+      "humans who came near (armed), how many were rearmed and how many kept their own weapons "
+      "because their handle was taken as handled (skipped), the most records the registry held "
+      "(max) and the existence questions a pass (asked):\n\n" +
+      describeSessions(sessions) + describeMainWeapons(sessions.front()));
   std::string fault;
   for (const SessionFigures& figures : sessions) {
     const SessionStretch total = figures.total();

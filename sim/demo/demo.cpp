@@ -12,17 +12,18 @@
 #include "module/entry.h"
 #include "module/linked_plugin.h"
 #include "sim/demo/demo_program.h"
+#include "sim/game/handle_pool.h"
 #include "sim/game/native_table.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--rules") {
-    std::fputs(sim::describeRules().c_str(), stdout);
+    std::fputs((sim::describeRules() + "\n" + sim::describeHandlePool()).c_str(), stdout);
     return 0;
   }
-  const std::string usage =
-      "usage: randomizer_demo " + std::string(sim::kDemoOptionsUsage) +
-      "\n       randomizer_demo --rules   the simulated game's rules and their evidence\n" +
-      std::string(sim::kDemoOptionsHelp);
+  const std::string usage = "usage: randomizer_demo " + std::string(sim::kDemoOptionsUsage) +
+                            "\n       randomizer_demo --rules   the simulated game's rules and "
+                            "their evidence, and its handles\n" +
+                            std::string(sim::kDemoOptionsHelp);
   const sim::LoadedPlugInRun loaded = [](const auto& play) {
     sim::ScriptHost host;
     host.load(moduleEntry);

@@ -17,7 +17,10 @@ int runDemoProgram(std::string_view program, std::string_view usage, const DemoO
     return 2;
   }
   if (options.help) {
-    std::fwrite(usage.data(), 1, usage.size(), stdout);
+    std::printf(
+        "%.*sThe report: each claim it shows ends with its verdict, and no line is wider "
+        "than %zu columns.\n",
+        static_cast<int>(usage.size()), usage.data(), kReportWidth);
     return 0;
   }
   if (!options.timelineSvg.empty()) {

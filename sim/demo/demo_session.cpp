@@ -169,8 +169,7 @@ void playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool
   }
   printReport(
       "\nValues the plug-in passes that the game's own scripts never pass there, and whole calls "
-      "they never make (kept as the plug-in is specified; what each does in the game is not "
-      "known):\n" +
+      "they never make (kept on purpose; what each does in the game is not known):\n" +
       describeKnownDifferences());
 }
 

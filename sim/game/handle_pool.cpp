@@ -1,5 +1,9 @@
 #include "sim/game/handle_pool.h"
 
+#include <bit>
+
+#include "sim/game/thousands.h"
+
 namespace sim {
 
 namespace {
@@ -9,6 +13,21 @@ uint32_t slotOf(int32_t handle) {
 }
 uint8_t counterOf(int32_t handle) {
   return static_cast<uint8_t>(handle & 0xff);
+}
+
+// Takings of a fresh pool, every slot free, after the first until its
+// handle is handed out again, each handle given back at once.
+uint64_t takingsUntilTheFirstHandleReturns(SlotReuse reuse) {
+  HandlePool pool(HandlePool::kGameSlots, reuse);
+  const int32_t first = pool.take();
+  pool.giveBack(first);
+  uint64_t takings = 0;
+  for (int32_t handle = 0; handle != first;) {
+    handle = pool.take();
+    pool.giveBack(handle);
+    ++takings;
+  }
+  return takings;
 }
 
 }  // namespace
@@ -56,6 +75,19 @@ void HandlePool::rebuild() {
     inUse_[slot] = false;
     free_.push_back(slot);
   }
+}
+
+std::string describeHandlePool() {
+  return "The script-handle pool: " + withThousands(HandlePool::kGameSlots) +
+         " slots; a handle is its slot in the high bits and a " +
+         std::to_string(std::bit_width(HandlePool::kCounterMax)) +
+         "-bit reuse counter in the low byte, 1 to " + withThousands(HandlePool::kCounterMax) +
+         ", which starts again at 1 when the pool is rebuilt.\n"
+         "A fresh pool, each handle given back at once, hands its first handle out again after " +
+         withThousands(takingsUntilTheFirstHandleReturns(SlotReuse::FirstInFirstOut)) +
+         " takings first in, first out, and after " +
+         withThousands(takingsUntilTheFirstHandleReturns(SlotReuse::LastInFirstOut)) +
+         " last in, first out.\n";
 }
 
 }  // namespace sim

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -64,5 +65,10 @@ class HandlePool {
   SlotReuse reuse_;
   uint64_t taken_ = 0;
 };
+
+// How the game's pool hands its handles out again, in figures: its slots,
+// the counter's width and range, and how many takings bring a handle back,
+// measured on fresh pools in both reuse orders. For `randomizer_demo --rules`.
+std::string describeHandlePool();
 
 }  // namespace sim

@@ -2,7 +2,7 @@
 // it passes for an argument that the game's decompiled scripts never pass
 // there as a literal (sim/game/data/call-sites.tsv), and each whole call whose
 // values the scripts never pass together (sim/game/data/call-shapes.tsv). The plug-in passes them
-// as it is specified to; what each does in the game is not known here. A test holds every call the
+// on purpose; what each does in the game is not known here. A test holds every call the
 // plug-in makes against call-sites.tsv and this list, and the demo prints the list.
 //
 // Constant data: safe to read from any thread.

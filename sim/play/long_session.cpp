@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "sim/game/native_table.h"
+#include "sim/game/thousands.h"
 #include "sim/script_host/keys.h"
 #include "sim/script_host/splitmix64.h"
 
@@ -145,6 +146,9 @@ class Session {
     SessionStretch& current = stretch();
     ++current.armedHumans;
     ++(ped->wasRearmed() ? current.rearmed : current.skipped);
+    if (ped->wasRearmed()) {
+      ++figures_.mainWeapons[ped->record.mainWeapon];
+    }
   }
 
   void clearWorld() {
@@ -368,6 +372,17 @@ std::string describeModel(const SessionModel& model) {
   text += model.counters == CountersOnLoad::Kept ? ", counters kept" : ", counters reset";
   text += model.registryForgets ? ", registry forgets" : ", registry never forgets";
   return text;
+}
+
+std::string describeModelNumbers(const SessionModel& model) {
+  return "a crowd of " + std::to_string(model.crowd) + " near the player, each staying about " +
+         std::to_string(model.meanNearPasses) +
+         " passes, then cleaned up or walking on to be deleted about " +
+         std::to_string(model.meanAwayPasses) + " passes later; " +
+         std::to_string(model.otherEntities) + " other entities living about " +
+         std::to_string(model.meanOtherPasses) + " passes each; a load every " +
+         withThousands(static_cast<uint64_t>(model.passesBetweenLoads)) + " passes; a pool of " +
+         withThousands(model.poolSlots) + " slots";
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,9 @@ struct SessionFigures {
   bool boundBroken = false;
   uint64_t bodies = 0;         // bodies that came near
   uint64_t callsToBodies = 0;  // the plug-in's, beyond asking who they are
-  std::string failure;         // the game's, if any
+  // How many of the rearmed got each main weapon, by the game's name.
+  std::map<std::string, uint64_t, std::less<>> mainWeapons;
+  std::string failure;  // the game's, if any
 };
 
 // One pass of the plug-in's script, switched on: a tick of the host after
@@ -123,6 +126,9 @@ SessionFigures playLongSession(ScriptHost& host, const SessionModel& model, cons
 // One line of a model: its reuse order, counters and whether the registry
 // forgets.
 std::string describeModel(const SessionModel& model);
+// The numbers a model plays by, as a sentence: the crowd and how long its
+// people stay, the other entities, the loads and the pool.
+std::string describeModelNumbers(const SessionModel& model);
 // The figures per stretch, one line each, with a header.
 std::string describeStretches(const SessionFigures& figures);
 // One line per session, its totals: handles taken, passes, armed humans who

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -113,16 +114,20 @@ TEST_F(LoadConfigurationTest, EachLoadingStartsFromAnEmptyDocument) {
 // crashes the game, and none sets a key.
 TEST_F(LoadConfigurationTest, UnusableFilesLeaveTheKeyAsItWas) {
   const auto file = scratch.path() / "Randomizer_Config.ini";
+  constexpr size_t kMiB = 1u << 20;
+  constexpr size_t kRandomBytes = 100 * kMiB;
+  constexpr size_t kLongLine = 10 * kMiB;
+  const auto inMiB = [](size_t bytes) { return std::to_string(bytes / kMiB) + " MiB"; };
   const struct {
-    const char* what;
+    std::string what;
     std::function<void()> make;
   } cases[] = {
       {"a directory named like the file", [&] { std::filesystem::create_directory(file); }},
       {"a link to nothing", [&] { std::filesystem::create_symlink("missing.ini", file); }},
       {"a link to itself", [&] { std::filesystem::create_symlink("Randomizer_Config.ini", file); }},
-      {"100 MiB of random bytes",
+      {inMiB(kRandomBytes) + " of random bytes",
        [&] {
-         std::string bytes(100u << 20, '\0');
+         std::string bytes(kRandomBytes, '\0');
          std::mt19937_64 random(42);
          for (size_t i = 0; i + 8 <= bytes.size(); i += 8) {
            const uint64_t word = random();
@@ -132,13 +137,15 @@ TEST_F(LoadConfigurationTest, UnusableFilesLeaveTheKeyAsItWas) {
        }},
       {"only zero bytes", [&] { scratch.writeConfig(std::string(1u << 20, '\0')); }},
       {"only carriage returns", [&] { scratch.writeConfig(std::string(1u << 20, '\r')); }},
-      {"a 10 MiB line", [&] { scratch.writeConfig(std::string(10u << 20, 'x')); }},
-      {"a 10 MiB number",
+      {"a " + inMiB(kLongLine) + " line",
+       [&] { scratch.writeConfig(std::string(kLongLine, 'x')); }},
+      {"a " + inMiB(kLongLine) + " number",
        [&] {
-         scratch.writeConfig("[RandomConfiguration]\ntoggleKey = " + std::string(10u << 20, '9'));
+         scratch.writeConfig("[RandomConfiguration]\ntoggleKey = " + std::string(kLongLine, '9'));
        }},
   };
   for (const auto& c : cases) {
+    std::printf("unusable: %s\n", c.what.c_str());  // the cases tests/README.md lists
     std::filesystem::remove_all(file);
     c.make();
     configState.toggleKeyCode = kDefaultToggleKey;

@@ -40,6 +40,7 @@ namespace {
 using sim::HostEvent;
 
 constexpr char kEnabled[] = "Randomization mod ENABLED!";
+constexpr int kLoadCycles = 50;
 
 class Checks {
  public:
@@ -100,7 +101,8 @@ class EndToEnd {
         "a session rearms armed humans from this deliverable's data, leaves the dead as they "
         "lie, and a story mission arms its people as the game's scripts do",
         [this] { session(); });
-    checks_.run("50 load and unload cycles", [this] { cycles(); });
+    checks_.run((std::to_string(kLoadCycles) + " load and unload cycles").c_str(),
+                [this] { cycles(); });
     checks_.run("a restarted script reads the file again and begins off", [this] { restart(); });
     checks_.run("a failing secure random read ends the script", [this] { failingRandom(); });
     checks_.run("newcomers under handles the game reused are rearmed", [this] { reusedHandles(); });
@@ -256,7 +258,7 @@ class EndToEnd {
     removeConfig();
     sim::ScriptHost host;
     sim::World& world = gunslingerNearby(host);
-    for (int cycle = 1; cycle <= 50; ++cycle) {
+    for (int cycle = 1; cycle <= kLoadCycles; ++cycle) {
       sim::LoadedPlugin plugin(plugin_);
       switchOn(host);
       host.runTicks(2, 16);
