@@ -132,6 +132,7 @@ figure("tests/README.md", r"a crowd of (\d+) near the player, each staying about
        r"cleaned up or walking on to be deleted about (\d+) passes later; (\d+) other entities "
        r"\(horses, wagons, props\) living about (\d+) passes each; a load that clears the world "
        r"every ([\d,]+) passes", "crowd", "near", "away", "others", "others live", "load every")
+figure("tests/README.md", r"\(its loads every ([\d,]+) passes\)", "load every")
 first = printed.demo_sessions.get(("first in, first out", "kept", "forgets the gone"), ["0"] * 7)
 figure("tests/README.md", r"about ([\d.]+) handles taken a pass",
        (str(int(first[0]) / max(int(first[1]), 1)), "randomizer_demo, handles over passes"),
