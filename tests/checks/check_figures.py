@@ -5,7 +5,8 @@ check_figures.py <build folder of the linux preset>
 
 The texts are README.md, sim/README.md, tests/README.md, bench/README.md and
 packaging/README.txt. A number in them is digits outside code spans, code
-blocks, a list's numbering and versions, and each one is one of:
+blocks, a list's numbering, versions and names (Red Dead Redemption 2), and
+each one is one of:
 
 - a figure that does not move, compared with what its command prints
   (figures_printed.py runs them); a figure edited by hand, or a command that
@@ -14,9 +15,8 @@ blocks, a list's numbering and versions, and each one is one of:
   moves: not compared, but the rest of each row is, the Linux columns of the
   shipped DLL's table must be the first table's, and the bounds players read
   are the ones the shipped DLL's benchmark enforces;
-- not a figure a command prints: a name (Red Dead Redemption 2, Debian 12),
-  a version, a cited fact, a premise the text states (60 frames a second),
-  each said below.
+- not a figure a command prints: a cited fact, a width of the protocol, a
+  premise the text states (60 frames a second), each said below.
 
 A number no rule accounts for fails, and so does a rule that matches
 nothing: a new figure needs its command here.
@@ -34,11 +34,17 @@ figures = printed.figures
 checked = 0
 
 
+NAMES = ("Red Dead Redemption 2", "Mod Organizer 2", "Debian 12")  # a number in a name
+
+
 def prepared(text):
-    """The text without what holds no figure: code blocks (commands), a list's numbering and
-    versions."""
+    """The text without what holds no figure: code blocks (commands), a list's numbering,
+    versions and names."""
     text = re.sub(r"^```.*?^```", " ", text, flags=re.M | re.S)
     text = re.sub(r"^(\s*)\d+\. ", r"\1#. ", text, flags=re.M)
+    for name in NAMES:  # as the text wraps it
+        words = name.split()
+        text = re.sub(r"\s+".join(map(re.escape, words)), " ".join(words[:-1]) + " #", text)
     return re.sub(r"\b\d+\.\d+\.\d+\b", "#.#.#", text)
 
 
@@ -104,8 +110,6 @@ def table(text, header):
 figure("README.md", r"reinforced to (\d+) health and (\d+) armour", "health", "armour")
 figure("README.md", r"`randomizer_full` \((\d+) weapons", "weapons")
 figure("README.md", r"a report of at most (\d+) columns", "columns")
-not_printed("README.md", r"Red Dead Redemption 2", "the game's name")
-not_printed("README.md", r"Debian 12", "the system's name")
 
 # sim/README.md
 figure("sim/README.md", r"pool \((\d+) by default\) in the high bits and a (\d+)-bit reuse counter",
@@ -114,7 +118,6 @@ figure("sim/README.md", r"taken (\d+) more times", "counter max")
 figure("sim/README.md", r"slots × (\d+) takings", "counter max")
 figure("sim/README.md", r"\((\d+) × (\d+) = ([\d,]+)\)", "slots", "counter max", "wrap first in")
 figure("sim/README.md", r"going over (\d+) ticks", "scene ticks")
-not_printed("sim/README.md", r"Red Dead Redemption 2", "the game's name")
 not_printed("sim/README.md", r"a (32)-bit argument", "the width of an argument of the protocol")
 not_printed("sim/README.md", r"facts \d+, \d+ and \d+", "the numbers of cited facts")
 
@@ -243,7 +246,6 @@ figure("packaging/README.txt", r"with (\d+) health and (\d+) armour", "health", 
 figure("packaging/README.txt", r"randomizer_full\.asi (\d+) weapons", "weapons")
 figure("packaging/README.txt", r"The same (\d+) weapons", "weapons")
 figure("packaging/README.txt", r"toggleKey = (\d+) for F3", "F3")
-not_printed("packaging/README.txt", r"(?:Red Dead Redemption|Mod Organizer) 2", "a name")
 figure("packaging/README.txt", r"on a (\d+)-core",
        (machine[1] if machine else "nothing", "bench/run.sh, the machine bench/README.md gives"))
 figure("packaging/README.txt", r"under ([\d.]+) microseconds a frame for each person near you, and "
