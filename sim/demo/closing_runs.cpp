@@ -20,12 +20,11 @@ std::string describeMainWeapons(const SessionFigures& figures) {
   if (figures.mainWeapons.empty()) {
     return {};
   }
-  auto most = figures.mainWeapons.begin();
+  const auto most = std::max_element(
+      figures.mainWeapons.begin(), figures.mainWeapons.end(),
+      [](const auto& one, const auto& other) { return one.second < other.second; });
   uint64_t fewest = UINT64_MAX;
   uint64_t others = 0;
-  for (auto given = figures.mainWeapons.begin(); given != figures.mainWeapons.end(); ++given) {
-    most = given->second > most->second ? given : most;
-  }
   for (const auto& [weapon, count] : figures.mainWeapons) {
     if (weapon != most->first) {
       fewest = std::min(fewest, count);
