@@ -1,7 +1,7 @@
 #include "randomizer/ammo.h"
 
+#include "game_data/native_hashes.h"
 #include "host/native_call.h"
-#include "host/native_hashes.h"
 #include "randomizer/catalogue.h"
 #include "randomizer/random_source.h"
 #include "variants/variant_profile.h"

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 // Tested on every candidate ped, in this order, to count what it carries.
 extern const std::array<const char*, 72> armedCheckList;
@@ -21,3 +22,7 @@ struct SpecialAmmo {
   const char* ammo;
 };
 extern const std::array<SpecialAmmo, 5> specialAmmo;
+
+// The game's add reason ADD_REASON_DEBUG, the hash of its name: passed with
+// granted weapons and with added ammunition alike.
+inline constexpr uint32_t kAddReasonDebug = 0x5c05c64d;

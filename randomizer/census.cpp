@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game_data/native_hashes.h"
 #include "host/native_call.h"
-#include "host/native_hashes.h"
 
 int32_t takeCensus() {
   int32_t* const buffer = randomizerState.PedBuffer;

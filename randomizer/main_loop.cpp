@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "config/configuration.h"
+#include "game_data/native_hashes.h"
 #include "host/host_api.h"
 #include "host/keyboard.h"
 #include "host/native_call.h"
-#include "host/native_hashes.h"
 #include "randomizer/rearm_pass.h"
 #include "randomizer/registry.h"
 

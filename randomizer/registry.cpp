@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game_data/native_hashes.h"
 #include "host/native_call.h"
-#include "host/native_hashes.h"
 
 // Eight questions a pass, the most allowed: a gone ped's record stays at
 // most ceil(R / 8) passes, five in a busy town (R stays under 40 when the

@@ -1,7 +1,7 @@
 // The ammunition of the full and bows deliverables: five choices per class.
 // Shotguns have four types, buckshot incendiary twice; the sniper row repeats
 // the rifle row, asked with the sniper test of its own.
-#include "host/native_hashes.h"
+#include "game_data/native_hashes.h"
 #include "variants/variant_profile.h"
 
 const std::array<AmmoRow, kAmmoClasses> fiveChoiceAmmoTable = {{

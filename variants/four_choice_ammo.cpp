@@ -2,7 +2,7 @@
 // explosive, incendiary, fire or dynamite ammunition. Where a class has
 // fewer than four safe types (arrows: three, shotguns: two), a type repeats
 // to fill its four indexes, which makes it likelier.
-#include "host/native_hashes.h"
+#include "game_data/native_hashes.h"
 #include "variants/variant_profile.h"
 
 const std::array<AmmoRow, kAmmoClasses> noExplosiveAmmoTable = {{

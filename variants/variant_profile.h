@@ -22,7 +22,7 @@ inline constexpr size_t kAmmoClasses = 7;
 // deliverables: 30 weapons, the Lancaster repeater twice.
 inline constexpr size_t kStandardPoolEntries = 31;
 
-// One weapon class: the game's class test (host/native_hashes.h) and the
+// One weapon class: the game's class test (game_data/native_hashes.h) and the
 // ammunition name for each ammunition index (the first ammoChoiceCount are
 // used).
 struct AmmoRow {

@@ -115,7 +115,7 @@ uint64_t* Game::nativeCall() {
   }
   const NativeInfo& native = *findNative(pending_.hash);
   GameCall call(*this, pending_, text);
-  result_ = atCorpse(native, call) == OnCorpse::LeavesAsItLies ? 0 : native.rule(call);
+  result_ = atCorpse(native, call) == OnCorpse::LeavesAsItLies ? 0 : native.row->rule(call);
   if (watcher_) {
     watcher_(pending_, result_);
   }
@@ -127,7 +127,7 @@ uint64_t* Game::nativeCall() {
 OnCorpse Game::atCorpse(const NativeInfo& native, const GameCall& call) {
   // The questions asked of every ped met, the player test and the
   // existence questions of each pass among them, need no look at the ped.
-  if (native.corpse == OnCorpse::NoPed || native.corpse == OnCorpse::Meets) {
+  if (native.row->corpse == OnCorpse::NoPed || native.row->corpse == OnCorpse::Meets) {
     return OnCorpse::NoPed;
   }
   Ped* ped = call.ped();
@@ -140,7 +140,7 @@ OnCorpse Game::atCorpse(const NativeInfo& native, const GameCall& call) {
   } else {
     ++scriptCallsToCorpses_;
   }
-  return native.corpse;
+  return native.row->corpse;
 }
 
 std::string Game::checkForm(const NativeCall& call) const {

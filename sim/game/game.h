@@ -2,7 +2,7 @@
 // plug-in makes through the host, and those of its own scripts
 // (sim/game/game_script.h), checks their form, keeps a trace of them with
 // who made each, and answers and applies each by its rule
-// (sim/game/native_table.h, sim/game/rules.h).
+// (sim/game/native_table.h, sim/game/native_rule.h).
 //
 // A native the game does not have, one called with the wrong number of
 // arguments or with a 32-bit argument that is not zero-extended (a crash in

@@ -1,4 +1,4 @@
-// One native call as the game's rules see it (sim/game/rules.h): its arguments,
+// One native call as the game's rules see it (sim/game/native_rule.h): its arguments,
 // the text its address argument pointed to, the world it acts on, and the
 // notes the game keeps of what it did not do as asked.
 //

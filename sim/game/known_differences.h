@@ -1,7 +1,7 @@
 // Where the plug-in knowingly departs from the game's own habits: each value
 // it passes for an argument that the game's decompiled scripts never pass
-// there as a literal (sim/game/data/call-sites.tsv), and each whole call whose
-// values the scripts never pass together (sim/game/data/call-shapes.tsv). The plug-in passes them
+// there as a literal (game_data/call-sites.tsv), and each whole call whose
+// values the scripts never pass together (game_data/call-shapes.tsv). The plug-in passes them
 // on purpose; what each does in the game is not known here. A test holds every call the
 // plug-in makes against call-sites.tsv and this list, and the demo prints the list.
 //
@@ -16,7 +16,7 @@ namespace sim {
 
 struct KnownDifference {
   std::string_view native;  // NAMESPACE::NAME
-  std::string_view param;   // the parameter's name, as sim/game/data/natives.tsv writes it
+  std::string_view param;   // the parameter's name, as game_data/natives.tsv writes it
   // As call-sites.tsv writes values: a number, true or false, a float such
   // as 0.1f, a name whose game hash is passed; WEAPON_* stands for any
   // weapon's hash.
@@ -27,7 +27,7 @@ struct KnownDifference {
 std::span<const KnownDifference> knownDifferences();
 
 // A whole call the plug-in makes that no call site of the game's scripts
-// makes (sim/game/data/call-shapes.tsv), although the scripts pass each of its
+// makes (game_data/call-shapes.tsv), although the scripts pass each of its
 // values there on their own.
 struct KnownShape {
   std::string_view native;  // NAMESPACE::NAME

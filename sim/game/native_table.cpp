@@ -1,6 +1,7 @@
 #include "sim/game/native_table.h"
 
-#include <string>
+#include <algorithm>
+#include <vector>
 
 namespace sim {
 
@@ -17,15 +18,22 @@ constexpr std::string_view kCorpseWays[] = {
 }  // namespace
 
 std::string describeRules() {
-  std::string text;
+  std::vector<const NativeInfo*> byName;
   for (const NativeInfo& native : kNativeTable) {
-    text += std::string(native.name) + ", " + std::to_string(native.argc) +
-            (native.argc == 1 ? " argument" : " arguments") +
-            "\n  does:     " + std::string(native.does) +
-            "\n  evidence: " + std::string(native.evidence) + "\n";
-    if (native.corpse != OnCorpse::NoPed) {
-      text += "  a body:   " + std::string(kCorpseWays[static_cast<size_t>(native.corpse)]) +
-              "\n            " + std::string(native.corpseEvidence) + "\n";
+    byName.push_back(&native);
+  }
+  std::sort(byName.begin(), byName.end(),
+            [](const NativeInfo* a, const NativeInfo* b) { return a->name < b->name; });
+  std::string text;
+  for (const NativeInfo* native : byName) {
+    const NativeRule& row = *native->row;
+    text += std::string(native->name) + ", " + std::to_string(native->argc) +
+            (native->argc == 1 ? " argument" : " arguments") +
+            "\n  does:     " + std::string(row.does) +
+            "\n  evidence: " + std::string(row.evidence) + "\n";
+    if (row.corpse != OnCorpse::NoPed) {
+      text += "  a body:   " + std::string(kCorpseWays[static_cast<size_t>(row.corpse)]) +
+              "\n            " + std::string(row.corpseEvidence) + "\n";
     }
   }
   return text;

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "sim/game/game_call.h"
-#include "sim/game/rules.h"
+#include "sim/game/native_rows.h"
 
-namespace sim::rules {
+namespace sim {
 
-uint64_t playerPedId(GameCall& call) {
+static uint64_t playerPedId(GameCall& call) {
   return static_cast<uint32_t>(call.world().playerPed());
 }
+const NativeRule rows::kPlayerPedId{playerPedId, "the player's ped", "natives.tsv"};
 
 // The game fills a script array: 8-byte slots, the first holding how many
 // entries fit; it writes at most that many and reports all it found.
-uint64_t getPedNearbyPeds(GameCall& call) {
+static uint64_t getPedNearbyPeds(GameCall& call) {
   const World& world = call.world();
   auto* slots = static_cast<int32_t*>(call.address(1));
   const int64_t capacity = std::max(slots[0], 0);
@@ -27,24 +28,36 @@ uint64_t getPedNearbyPeds(GameCall& call) {
   return static_cast<uint32_t>(
       world.forced().censusCount.value_or(static_cast<int32_t>(nearby.size())));
 }
+const PedNativeRule rows::kGetPedNearbyPeds{
+    getPedNearbyPeds,
+    "writes the peds near the player into the script array, as many as its header has room for, "
+    "and answers how many it found",
+    "fact 15; choice: the count is every ped found, written or not, so that a caller can tell it "
+    "ran short of room",
+    OnCorpse::Meets, kMet};
 
 // Answers by the handle's slot and reuse counter (sim/game/handle_pool.h): no
 // once the entity is gone, and no for the old value once its slot is taken
 // again, until the counter comes round. The game's scripts ask it before
 // trusting any handle they kept, at 147,203 call sites.
-uint64_t doesEntityExist(GameCall& call) {
+static uint64_t doesEntityExist(GameCall& call) {
   const World& world = call.world();
   return world.forced().everyEntityExists || world.entityExists(call.number(0)) ? 1 : 0;
 }
+const PedNativeRule rows::kDoesEntityExist{
+    doesEntityExist, "yes while the handle's slot is in use under the handle's reuse counter",
+    "facts 16, 17", OnCorpse::Meets, kMet};
 
 // Set by all 78 story missions while they run (fact 22).
-uint64_t getMissionFlag(GameCall& call) {
+static uint64_t getMissionFlag(GameCall& call) {
   return call.world().missionFlag() ? 1 : 0;
 }
+const NativeRule rows::kGetMissionFlag{getMissionFlag, "yes while a story mission runs", "fact 22"};
 
-uint64_t setMissionFlag(GameCall& call) {
+static uint64_t setMissionFlag(GameCall& call) {
   call.world().setMissionFlag(call.flag(0));
   return 0;
 }
+const NativeRule rows::kSetMissionFlag{setMissionFlag, "sets whether a mission runs", "fact 22"};
 
-}  // namespace sim::rules
+}  // namespace sim

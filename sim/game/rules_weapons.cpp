@@ -3,11 +3,11 @@
 
 #include "sim/game/game_call.h"
 #include "sim/game/name_hash.h"
+#include "sim/game/native_rows.h"
 #include "sim/game/ped_models.h"
-#include "sim/game/rules.h"
 #include "sim/game/weapon_table.h"
 
-namespace sim::rules {
+namespace sim {
 
 namespace {
 
@@ -21,11 +21,6 @@ uint64_t classTest(GameCall& call, bool (*accepts)(WeaponGroup)) {
     return *forced;
   }
   return weapon && accepts(weapon->group) ? 1 : 0;
-}
-
-bool isGun(WeaponGroup group) {
-  return group == Revolver || group == Pistol || group == Repeater || group == Rifle ||
-         group == Sniper || group == Shotgun || group == Bow;
 }
 
 // IS_PED_ARMED's mask bits are not documented for this game; the scripts
@@ -51,45 +46,65 @@ uint32_t armedTypeBits(WeaponGroup group) {
 // - The cleaver and the hatchets are in group_thrown, not group_melee: they
 //   are thrown weapons with ammunition of their own (AMMO_HATCHET,
 //   AMMO_HATCHET_CLEAVER), so the melee test says no to them.
-uint64_t isWeaponAGun(GameCall& call) {
+static uint64_t isWeaponAGun(GameCall& call) {
   return classTest(call, isGun);
 }
+const NativeRule rows::kIsWeaponAGun{
+    isWeaponAGun, "yes for revolvers, pistols, repeaters, rifles, sniper rifles, shotguns and bows",
+    "weapons.tsv; choice: bows count as guns, since the game's scripts write IS_WEAPON_A_GUN(w) && "
+    "!IS_WEAPON_BOW(w)"};
 
-uint64_t isWeaponMeleeWeapon(GameCall& call) {
+static uint64_t isWeaponMeleeWeapon(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Melee; });
 }
+const NativeRule rows::kIsWeaponMeleeWeapon{
+    isWeaponMeleeWeapon, "yes for the melee group",
+    "weapons.tsv; choice: the cleaver and the hatchets are in the thrown group, with ammunition of "
+    "their own, so they are thrown weapons"};
 
-uint64_t isWeaponPistol(GameCall& call) {
+static uint64_t isWeaponPistol(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Pistol; });
 }
+const NativeRule rows::kIsWeaponPistol{isWeaponPistol, "yes for the pistol group", "weapons.tsv"};
 
-uint64_t isWeaponRevolver(GameCall& call) {
+static uint64_t isWeaponRevolver(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Revolver; });
 }
+const NativeRule rows::kIsWeaponRevolver{isWeaponRevolver, "yes for the revolver group",
+                                         "weapons.tsv"};
 
-uint64_t isWeaponBow(GameCall& call) {
+static uint64_t isWeaponBow(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Bow; });
 }
+const NativeRule rows::kIsWeaponBow{isWeaponBow, "yes for the bow group", "weapons.tsv"};
 
-uint64_t isWeaponRepeater(GameCall& call) {
+static uint64_t isWeaponRepeater(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Repeater; });
 }
+const NativeRule rows::kIsWeaponRepeater{isWeaponRepeater, "yes for the repeater group",
+                                         "weapons.tsv"};
 
 // Sniper rifles are rifles too: the game's scripts write IS_WEAPON_RIFLE(w)
 // && !_IS_WEAPON_SNIPER(w) (long_update.c:65365).
-uint64_t isWeaponRifle(GameCall& call) {
+static uint64_t isWeaponRifle(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Rifle || group == Sniper; });
 }
+const NativeRule rows::kIsWeaponRifle{isWeaponRifle, "yes for the rifle and sniper rifle groups",
+                                      "weapons.tsv; fact 13"};
 
-uint64_t isWeaponShotgun(GameCall& call) {
+static uint64_t isWeaponShotgun(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Shotgun; });
 }
+const NativeRule rows::kIsWeaponShotgun{isWeaponShotgun, "yes for the shotgun group",
+                                        "weapons.tsv"};
 
-uint64_t isWeaponSniper(GameCall& call) {
+static uint64_t isWeaponSniper(GameCall& call) {
   return classTest(call, [](WeaponGroup group) { return group == Sniper; });
 }
+const NativeRule rows::kIsWeaponSniper{isWeaponSniper, "yes for the sniper rifle group",
+                                       "weapons.tsv"};
 
-uint64_t isPedCarryingWeapon(GameCall& call) {
+static uint64_t isPedCarryingWeapon(GameCall& call) {
   const std::string_view name = call.weapon(1);
   const Ped* ped = call.ped();
   if (ped == nullptr) {
@@ -100,8 +115,11 @@ uint64_t isPedCarryingWeapon(GameCall& call) {
   }
   return !name.empty() && ped->carries(name) ? 1 : 0;
 }
+const PedNativeRule rows::kIsPedCarryingWeapon{isPedCarryingWeapon,
+                                               "yes when the ped carries the weapon", "natives.tsv",
+                                               OnCorpse::Answers, kAnsweredAsAlive};
 
-uint64_t isPedArmed(GameCall& call) {
+static uint64_t isPedArmed(GameCall& call) {
   const Ped* ped = call.ped();
   if (ped == nullptr) {
     return 0;
@@ -118,6 +136,13 @@ uint64_t isPedArmed(GameCall& call) {
   }
   return 0;
 }
+const PedNativeRule rows::kIsPedArmed{
+    isPedArmed,
+    "yes when something the ped carries, holstered or not, is of a kind the mask asks for: 1 "
+    "melee, 2 thrown, 4 guns and bows",
+    "fact 15; choice: the bits as the same engine's earlier game documents them, and a holstered "
+    "weapon counts, as a player counts a holstered gun as armed",
+    OnCorpse::Answers, kAnsweredAsAlive};
 
 // Names are checked even for a handle that names no ped any more; a name the
 // game does not have changes nothing. The game gives other peds their
@@ -127,7 +152,7 @@ uint64_t isPedArmed(GameCall& call) {
 // none. Forced into the hand at the main hand (attach point 0), the weapon
 // is in hand at once; into a holster, or into the off hand, it leaves what
 // is in hand as it was.
-uint64_t giveWeaponToPed(GameCall& call) {
+static uint64_t giveWeaponToPed(GameCall& call) {
   const GameWeapon* known = call.gameWeapon(1);
   Ped* ped = call.ped();
   if (ped && known) {
@@ -153,8 +178,19 @@ uint64_t giveWeaponToPed(GameCall& call) {
   }
   return 0;
 }
+const PedNativeRule rows::kGiveWeaponToPed{
+    giveWeaponToPed,
+    "the ped carries the weapon at the attach point, with ammoCount rounds of its plain ammunition "
+    "in the pouch, or for a thrown weapon that many in hand; forced into the hand at the main hand "
+    "it is in hand at once",
+    "fact 3; weapon-ammo.tsv; choice: an off-hand grant needs no dual-wield permission, since the "
+    "game's scripts give second revolvers without asking for one; a negative count gives no "
+    "rounds; choice: a weapon given into the holster (forceInHolster, fact 19) leaves what is in "
+    "hand as it was, and one forced into the main hand is in hand at once, since grays1.c asks for "
+    "the lasso as current right after it gives it in hand (fact 19)",
+    OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
-uint64_t setCurrentPedWeapon(GameCall& call) {
+static uint64_t setCurrentPedWeapon(GameCall& call) {
   const std::string_view weapon = call.weapon(1);
   Ped* ped = call.ped();
   if (ped && !weapon.empty() && ped->carries(weapon)) {
@@ -164,16 +200,24 @@ uint64_t setCurrentPedWeapon(GameCall& call) {
   }
   return 0;
 }
+const PedNativeRule rows::kSetCurrentPedWeapon{
+    setCurrentPedWeapon, "equips the weapon at the attach point, if the ped carries it",
+    "fact 7; choice: a weapon the ped does not carry is not equipped, as a player cannot draw a "
+    "gun they do not have",
+    OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
-uint64_t hasPedGotWeapon(GameCall& call) {
+static uint64_t hasPedGotWeapon(GameCall& call) {
   const std::string_view weapon = call.weapon(1);
   const Ped* ped = call.ped();
   return ped && !weapon.empty() && ped->carries(weapon) ? 1 : 0;
 }
+const PedNativeRule rows::kHasPedGotWeapon{
+    hasPedGotWeapon, "yes when the ped carries the weapon, in hand or not", "natives.tsv; fact 19",
+    OnCorpse::Answers, kAnsweredAsAlive};
 
 // The weapon at the attach point, the main hand's being the one in hand,
 // written into the script's variable as its hash; WEAPON_UNARMED's for none.
-uint64_t getCurrentPedWeapon(GameCall& call) {
+static uint64_t getCurrentPedWeapon(GameCall& call) {
   const Ped* ped = call.ped();
   std::string_view weapon;
   if (ped != nullptr) {
@@ -187,9 +231,16 @@ uint64_t getCurrentPedWeapon(GameCall& call) {
       gameNameHash(weapon.empty() ? std::string_view("WEAPON_UNARMED") : weapon);
   return weapon.empty() ? 0 : 1;
 }
+const PedNativeRule rows::kGetCurrentPedWeapon{
+    getCurrentPedWeapon,
+    "writes the hash of the weapon at the attach point into the script's variable (at the main "
+    "hand, the one in hand; WEAPON_UNARMED's for none) and answers whether there is one",
+    "natives.tsv; fact 19; choice: an empty hand reads as WEAPON_UNARMED, which the scripts "
+    "compare the answer with",
+    OnCorpse::Answers, kAnsweredAsAlive};
 
 // Every weapon goes, the one in hand with them; the pouch stays.
-uint64_t removeAllPedWeapons(GameCall& call) {
+static uint64_t removeAllPedWeapons(GameCall& call) {
   if (Ped* ped = call.ped()) {
     ped->carried.clear();
     ped->held.clear();
@@ -198,9 +249,14 @@ uint64_t removeAllPedWeapons(GameCall& call) {
   }
   return 0;
 }
+const PedNativeRule rows::kRemoveAllPedWeapons{
+    removeAllPedWeapons, "takes every weapon the ped carries, the one in hand with them",
+    "natives.tsv; fact 23; choice: the pouch's rounds stay, since no published fact says they go "
+    "with the weapons",
+    OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
 // A collection's weapons go into the holsters: what is in hand stays.
-uint64_t giveWeaponCollectionToPed(GameCall& call) {
+static uint64_t giveWeaponCollectionToPed(GameCall& call) {
   Ped* ped = call.ped();
   const PedModel* model = findCollectionModel(call.hash(1));
   if (ped && model) {
@@ -210,16 +266,28 @@ uint64_t giveWeaponCollectionToPed(GameCall& call) {
   }
   return 0;
 }
+const PedNativeRule rows::kGiveWeaponCollectionToPed{
+    giveWeaponCollectionToPed,
+    "the ped carries every weapon of the collection, holstered; what is in hand stays",
+    "fact 23; choice: what a collection holds is not published: each of the simulator's holds the "
+    "named sidearm and knife its person is known by, and a creation arms a ped with it before any "
+    "script draws a weapon, so nothing is put in hand",
+    OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
 // Takes a model's hash; 0 for a model without one, or no model.
-uint64_t getDefaultPedWeaponCollection(GameCall& call) {
+static uint64_t getDefaultPedWeaponCollection(GameCall& call) {
   const PedModel* model = findPedModel(call.hash(0));
   return model && !model->defaultCollection.empty() ? gameNameHash(model->defaultCollection) : 0;
 }
+const NativeRule rows::kGetDefaultPedWeaponCollection{
+    getDefaultPedWeaponCollection,
+    "the default weapon collection of a ped model; 0 for a model without one",
+    "fact 23; choice: which model has which collection is the simulator's own table "
+    "(sim/game/ped_models.cpp), since the game's data files are not published"};
 
 // The ped lets go of what it holds at that attach point, which leaves its
 // inventory.
-uint64_t makePedDropWeapon(GameCall& call) {
+static uint64_t makePedDropWeapon(GameCall& call) {
   Ped* ped = call.ped();
   if (ped == nullptr) {
     return 0;
@@ -244,12 +312,23 @@ uint64_t makePedDropWeapon(GameCall& call) {
   ped->held.erase(held);
   return 0;
 }
+const PedNativeRule rows::kMakePedDropWeapon{
+    makePedDropWeapon,
+    "the ped lets go of what it holds at the attach point, which leaves what it carries; a hand "
+    "that held it is empty",
+    "fact 6; choice: the weapon leaves the inventory and not only the hand, since the ped lets it "
+    "fall to the ground and a weapon on the ground is no longer carried",
+    OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
-uint64_t setAllowDualWield(GameCall& call) {
+static uint64_t setAllowDualWield(GameCall& call) {
   if (Ped* ped = call.ped()) {
     ped->record.dualWieldAllowed = call.flag(1);
   }
   return 0;
 }
+const PedNativeRule rows::kSetAllowDualWield{
+    setAllowDualWield, "records whether the ped may hold a weapon in each hand",
+    "choice: nothing else reads it, since no published fact says what the game does without it",
+    OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
-}  // namespace sim::rules
+}  // namespace sim

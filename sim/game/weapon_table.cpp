@@ -78,4 +78,14 @@ std::string_view findAmmo(uint32_t hash) {
   return found == ammoIndex().end() ? std::string_view() : found->second;
 }
 
+bool isGun(WeaponGroup group) {
+  using enum WeaponGroup;
+  return group == Revolver || group == Pistol || group == Bow || isTwoHanded(group);
+}
+
+bool isTwoHanded(WeaponGroup group) {
+  using enum WeaponGroup;
+  return group == Repeater || group == Rifle || group == Sniper || group == Shotgun || group == Bow;
+}
+
 }  // namespace sim

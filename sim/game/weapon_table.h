@@ -1,16 +1,17 @@
 // The game's weapons and ammunition types as the simulator knows them: the
 // weapons with their weapon group, the ammunition types, which ammunition
 // each gun and bow fires, and the name behind a game hash. The tables are
-// generated from sim/game/data/weapons.tsv, ammo.tsv and weapon-ammo.tsv by
+// generated from game_data/weapons.tsv, ammo.tsv and weapon-ammo.tsv by
 // sim/game/gen_game_tables.py when the simulator is built (sources in
-// sim/game/data/README.md), the weapon groups and evidence levels with them
-// (sim/game/game_data.h): group_held is what is carried and not fought with
-// (lanterns, binoculars, cameras), none is WEAPON_POISON, a cause of damage
-// that no ped carries; the evidence says how sure the research is that a
-// weapon fires an ammunition type (a script names the two together, the
-// ammunition's label names the weapon, the game pairs them by weapon class,
-// or only their names suggest it). The class tests that answer from a weapon's group are
-// rules of the game (sim/game/rules.h).
+// game_data/README.md), the weapon groups and evidence levels with them
+// (sim/game/weapon_groups.h): group_held is what is carried and not fought
+// with (lanterns, binoculars, cameras), none is WEAPON_POISON, a cause of
+// damage that no ped carries; the evidence says how sure the research is
+// that a weapon fires an ammunition type (a script names the two together,
+// the ammunition's label names the weapon, the game pairs them by weapon
+// class, or only their names suggest it). What kind of weapon a group is,
+// beyond the group itself, is decided here alone: the game's rules and its
+// scripts ask it of this file.
 //
 // Constant data, built on first use: safe to read from any thread.
 #pragma once
@@ -19,7 +20,7 @@
 #include <span>
 #include <string_view>
 
-#include "sim/game/game_data.h"
+#include "sim/game/weapon_groups.h"
 
 namespace sim {
 
@@ -34,13 +35,13 @@ struct WeaponAmmo {
   AmmoEvidence evidence;
 };
 
-// sim/game/data/weapons.tsv, in its order (generated).
+// game_data/weapons.tsv, in its order (generated).
 std::span<const GameWeapon> gameWeapons();
-// sim/game/data/weapon-ammo.tsv, in its order (generated).
+// game_data/weapon-ammo.tsv, in its order (generated).
 std::span<const WeaponAmmo> weaponAmmoPairs();
 // The evidence as the data writes it ("class" and so on).
 std::string_view evidenceName(AmmoEvidence evidence);
-// sim/game/data/ammo.tsv, in its order (generated).
+// game_data/ammo.tsv, in its order (generated).
 std::span<const std::string_view> gameAmmoTypes();
 // The group as the game's data writes it: "group_revolver", ..., "none".
 std::string_view groupName(WeaponGroup group);
@@ -59,5 +60,13 @@ bool weaponFires(std::string_view weapon, std::string_view ammo);
 // rows are sorted and the plain name sorts first). Empty for a weapon that
 // fires none, such as a thrown or melee weapon.
 std::string_view plainAmmo(std::string_view weapon);
+
+// Whether the group's weapons are guns: revolvers, pistols, repeaters,
+// rifles, sniper rifles, shotguns, and bows, which the game counts with
+// them (its scripts write IS_WEAPON_A_GUN(w) && !IS_WEAPON_BOW(w)).
+bool isGun(WeaponGroup group);
+// Whether the group's weapons take both hands: repeaters, rifles, sniper
+// rifles, shotguns and bows.
+bool isTwoHanded(WeaponGroup group);
 
 }  // namespace sim

@@ -17,7 +17,7 @@ void MissionTimeline::afterTick(int tick, const Game& game) {
     const NativeCall& call = trace[traceSeen_];
     const NativeInfo* native = findNative(call.hash);
     // The natives that change a ped are those the table keeps from a body.
-    if (native == nullptr || native->corpse != OnCorpse::LeavesAsItLies || call.args.empty()) {
+    if (native == nullptr || native->row->corpse != OnCorpse::LeavesAsItLies || call.args.empty()) {
       continue;
     }
     const auto handle = static_cast<int32_t>(call.args[0]);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every fact or fault of the game data that the simulator cites is in
-sim/game/data/README.md under that number.
+game_data/README.md under that number.
 
 check_fact_citations.py  (from anywhere: it finds the project from its own
 place). Reads every .cpp and .h file under sim/ from the file system; fails
@@ -12,7 +12,7 @@ import re
 import sys
 
 root = pathlib.Path(__file__).resolve().parents[2]
-readme = (root / "sim" / "game" / "data" / "README.md").read_text()
+readme = (root / "game_data" / "README.md").read_text()
 
 
 def numbered(heading):
@@ -27,7 +27,7 @@ known = {"fact": numbered("Facts that matter") | numbered("The game's scripts be
 failures = []
 for kind, numbers in known.items():
     if not numbers:
-        failures.append(f"sim/game/data/README.md numbers no {kind}")
+        failures.append(f"game_data/README.md numbers no {kind}")
 
 files = sorted(p for p in (root / "sim").rglob("*") if p.suffix in (".cpp", ".h"))
 if not files:
@@ -45,7 +45,7 @@ for path in files:
             cited += 1
             if number not in known[kind]:
                 failures.append(f"{path.relative_to(root)} cites {kind} {number}, "
-                                f"which sim/game/data/README.md does not have")
+                                f"which game_data/README.md does not have")
 if cited == 0:
     failures.append("no fact is cited under sim/")
 

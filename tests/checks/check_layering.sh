@@ -11,18 +11,21 @@ build=${1:+$(cd "$1" && pwd)}
 cd "$(dirname "$0")/../.."
 
 # The rules: a file matching the first pattern may include what matches the
-# others. The plug-in's folders first, lowest first: the seam to the script
-# host, the configuration, the profiles, the randomizer, and the DLL as a
-# whole on top. Then the simulator's, the game at the bottom; the tests and
-# benchmarks may reach everything.
+# others. At the bottom, the game's data (game_data/: the headers the build
+# generates from it), which the plug-in and the simulator both read and
+# which reads neither. Then the plug-in's folders, lowest first: the seam to
+# the script host, the configuration, the profiles, the randomizer, and the
+# DLL as a whole on top. Then the simulator's, the game at the bottom; the
+# tests and benchmarks may reach everything.
 rules=(
-  "host/*                  host/*"                       # the seam: host, keyboard, natives
+  "game_data/*             game_data/*"                  # the game's data
+  "host/*                  host/* game_data/*"           # the seam: host, keyboard, natives
   "config/*                config/*"
-  "variants/*              variants/* host/native_hashes.h"
-  "randomizer/*            randomizer/* host/* config/* variants/*"
-  "module/*                module/* randomizer/* config/* host/*"  # the DLL as a whole
-  "sim/game/scripts/*      sim/game/*"                   # the game's own scripts
-  "sim/game/*              sim/game/*"                   # the game alone
+  "variants/*              variants/* game_data/native_hashes.h"
+  "randomizer/*            randomizer/* host/* config/* variants/* game_data/*"
+  "module/*                module/* randomizer/* config/* host/* game_data/*"  # the DLL as a whole
+  "sim/game/scripts/*      sim/game/* game_data/*"       # the game's own scripts
+  "sim/game/*              sim/game/* game_data/*"       # the game alone
   "sim/script_host/*       sim/script_host/* sim/game/* host/host_api.h"  # the stand-in host
                                                          # implements the plug-in's seam
   "sim/play/*              sim/play/* sim/script_host/* sim/game/*"  # scenes and sessions
@@ -57,7 +60,7 @@ allowed() {
 
 # The project's C++ files, from the file system: a copy without git history
 # (a source archive) is checked as well, and a new file before it is added.
-mapfile -t files < <(find config host module randomizer variants sim tests bench \
+mapfile -t files < <(find game_data config host module randomizer variants sim tests bench \
   -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 if [[ ${#files[@]} -eq 0 ]]; then
   echo "FAIL: no C++ file found to check"

@@ -53,7 +53,7 @@ TEST_F(BodiesTest, ABodyIsAskedWhoItIsAndNothingMore) {
                                       sim::nativeHash("ENTITY::DOES_ENTITY_EXIST")};
   for (const sim::NativeCall& call : host.game().trace()) {
     const sim::NativeInfo& native = *sim::findNative(call.hash);
-    if (native.corpse == sim::OnCorpse::NoPed) {
+    if (native.row->corpse == sim::OnCorpse::NoPed) {
       continue;
     }
     for (const int32_t body : kBodies) {

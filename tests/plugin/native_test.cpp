@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game_data/native_hashes.h"
 #include "host/native_call.h"
-#include "host/native_hashes.h"
+#include "randomizer/catalogue.h"
 #include "sim/game/game.h"
 #include "sim/game/name_hash.h"
 #include "tests/support/plugin_fixture.h"

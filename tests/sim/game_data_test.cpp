@@ -1,5 +1,5 @@
 // The simulator's knowledge of the game against the published data it was
-// written from (sim/game/data/), and every name the plug-in sends, in all three
+// written from (game_data/), and every name the plug-in sends, in all three
 // deliverables, against the game's weapons and ammunition.
 #include <gtest/gtest.h>
 
@@ -141,9 +141,9 @@ bool isEvidenceItem(std::string_view item) {
 
 TEST(GameData, EveryRuleHasItsEvidence) {
   for (const sim::NativeInfo& native : sim::kNativeTable) {
-    EXPECT_FALSE(native.does.empty()) << native.name;
-    ASSERT_FALSE(native.evidence.empty()) << native.name;
-    std::string_view rest = native.evidence;
+    EXPECT_FALSE(native.row->does.empty()) << native.name;
+    ASSERT_FALSE(native.row->evidence.empty()) << native.name;
+    std::string_view rest = native.row->evidence;
     while (!rest.empty()) {
       // A choice runs to the end: its reason may hold "; " of its own.
       const size_t end = rest.starts_with("choice: ") ? rest.npos : rest.find("; ");

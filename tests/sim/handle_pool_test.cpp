@@ -3,8 +3,8 @@
 // entity by that counter.
 #include <gtest/gtest.h>
 
+#include "game_data/native_hashes.h"
 #include "host/native_call.h"
-#include "host/native_hashes.h"
 #include "sim/game/handle_pool.h"
 #include "sim/script_host/script_host.h"
 

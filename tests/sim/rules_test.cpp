@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/native_call.h"
+#include "randomizer/catalogue.h"
 #include "sim/game/game.h"
 #include "sim/game/name_hash.h"
 #include "sim/script_host/script_host.h"

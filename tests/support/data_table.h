@@ -1,4 +1,4 @@
-// The files of sim/game/data/ as rows of fields, for tests that hold the
+// The files of game_data/ as rows of fields, for tests that hold the
 // simulator and the plug-in against the game's published data.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 using DataRow = std::vector<std::string>;
 
-// The rows of a file of sim/game/data/, header dropped, split at tabs. A file
+// The rows of a file of game_data/, header dropped, split at tabs. A file
 // that cannot be read fails the test and gives no rows.
 std::vector<DataRow> readDataTable(const char* file);
 

@@ -1,4 +1,4 @@
-// The game's own habits, from sim/game/data/call-sites.tsv: for each argument of
+// The game's own habits, from game_data/call-sites.tsv: for each argument of
 // each native, the values the game's decompiled scripts pass there as
 // literals. The plug-in's calls are held against them and against the
 // simulator's list of known differences (sim/game/known_differences.h).
@@ -20,7 +20,7 @@ struct HabitCheck {
   // The positions in sim::knownDifferences() of the entries the calls used.
   std::set<size_t> knownDifferencesUsed;
   // One line for each whole call that no call site of the scripts makes
-  // (sim/game/data/call-shapes.tsv) and the list does not hold: the call and the
+  // (game_data/call-shapes.tsv) and the list does not hold: the call and the
   // nearest shape. Arguments that are departures or known differences of
   // their own are left out of the comparison.
   std::set<std::string> shapeDepartures;

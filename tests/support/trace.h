@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/native_hashes.h"
+#include "game_data/native_hashes.h"
 #include "randomizer/census.h"
 #include "sim/game/game.h"
 #include "sim/game/name_hash.h"

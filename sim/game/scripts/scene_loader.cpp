@@ -2,6 +2,7 @@
 
 #include "sim/game/name_hash.h"
 #include "sim/game/native_table.h"
+#include "sim/game/scripts/weapon_grant.h"
 #include "sim/game/weapon_table.h"
 
 namespace sim {
@@ -14,23 +15,13 @@ constexpr std::string_view kUnarmed = "WEAPON_UNARMED";
 // weapon, 2 (a pistol holster) otherwise (abigail2_1.c 76739 to 76750). The
 // script's own tests of the weapon (func_1550, and _IS_WEAPON_TWO_HANDED, a
 // native the research's data does not cover) are read here from the
-// weapon's group in the game's table.
+// weapon's kind in the game's table.
 int32_t holsterFor(std::string_view weapon) {
   const GameWeapon* known = findWeapon(gameNameHash(weapon));
   if (known == nullptr) {
     return 2;
   }
-  switch (known->group) {
-    case WeaponGroup::Bow:
-      return 7;
-    case WeaponGroup::Repeater:
-    case WeaponGroup::Rifle:
-    case WeaponGroup::Sniper:
-    case WeaponGroup::Shotgun:
-      return 9;
-    default:
-      return 2;
-  }
+  return known->group == WeaponGroup::Bow ? 7 : isTwoHanded(known->group) ? 9 : 2;
 }
 
 SceneLoadResult loadRow(const ScriptNatives& natives, const SceneRow& row) {
@@ -53,8 +44,12 @@ SceneLoadResult loadRow(const ScriptNatives& natives, const SceneRow& row) {
   // Given only when the person lacks it, into the holster (76738 to 76751).
   if (natives(nativeHash("WEAPON::HAS_PED_GOT_WEAPON"), row.ped, weapon, 0, false) == 0) {
     const int32_t holster = holsterFor(row.weapon);
-    natives(nativeHash("WEAPON::GIVE_WEAPON_TO_PED"), row.ped, weapon, 100, false, true, holster,
-            holster == 2, 0.5f, 1.0f, gameNameHash("ADD_REASON_DEFAULT"), false, 0.0f, false);
+    giveWeaponToPed(natives, {.ped = row.ped,
+                              .weapon = weapon,
+                              .ammoCount = 100,
+                              .forceInHolster = true,
+                              .attachPoint = holster,
+                              .allowMultipleCopies = holster == 2});
     result.load = SceneLoad::Given;
   }
   // Made current only when the row asks and another is in hand

@@ -5,16 +5,9 @@
 
 #include "sim/game/name_hash.h"
 #include "sim/game/native_table.h"
+#include "sim/game/scripts/weapon_grant.h"
 
 namespace sim {
-
-namespace {
-
-uint32_t addReasonDefault() {
-  return gameNameHash("ADD_REASON_DEFAULT");
-}
-
-}  // namespace
 
 StoryMission::StoryMission(Game& game, MissionPlan plan)
     : plan_(std::move(plan)),
@@ -93,8 +86,11 @@ void StoryMission::giveNamedWeapons() {
     }
     const uint32_t weapon = gameNameHash(named.weapon);
     if (namedWeapons_(nativeHash("WEAPON::HAS_PED_GOT_WEAPON"), ped, weapon, 0, false) == 0) {
-      namedWeapons_(nativeHash("WEAPON::GIVE_WEAPON_TO_PED"), ped, weapon, 50, true, false, 0,
-                    false, 0.5f, 1.0f, addReasonDefault(), true, 0.0f, false);
+      giveWeaponToPed(namedWeapons_, {.ped = ped,
+                                      .weapon = weapon,
+                                      .ammoCount = 50,
+                                      .forceInHand = true,
+                                      .ignoreUnlocks = true});
     }
     namedWeapons_(nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), ped, weapon, true, 0, false, false);
   }
@@ -107,9 +103,11 @@ void StoryMission::removeAllThenGive() {
     return;
   }
   removeAll_(nativeHash("WEAPON::REMOVE_ALL_PED_WEAPONS"), ped, true, true);
-  removeAll_(nativeHash("WEAPON::GIVE_WEAPON_TO_PED"), ped,
-             gameNameHash(plan_.removeAllThenGive.weapon), -1, true, false, 0, false, 0.5f, 1.0f,
-             addReasonDefault(), true, 0.0f, false);
+  giveWeaponToPed(removeAll_, {.ped = ped,
+                               .weapon = gameNameHash(plan_.removeAllThenGive.weapon),
+                               .ammoCount = -1,
+                               .forceInHand = true,
+                               .ignoreUnlocks = true});
 }
 
 // grays1.c 56926 to 56937: once the person is at the target (the distance
@@ -127,8 +125,9 @@ void StoryMission::toolMoment() {
     return static_cast<uint32_t>(weapon);
   };
   if (current() != tool) {
-    toolMomentCalls_(nativeHash("WEAPON::GIVE_WEAPON_TO_PED"), ped, tool, 1, true, false, 0, false,
-                     0.5f, 1.0f, addReasonDefault(), true, 0.0f, false);
+    giveWeaponToPed(
+        toolMomentCalls_,
+        {.ped = ped, .weapon = tool, .ammoCount = 1, .forceInHand = true, .ignoreUnlocks = true});
     ++toolGivenAgain_;
   }
   if (current() == tool) {
