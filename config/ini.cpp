@@ -99,6 +99,7 @@ class DocumentFiller {
       : document_(document), buffer_(buffer) {}
 
   void add(std::string_view line) {
+    ++line_;
     const LineView view = viewLine(line);
     switch (view.kind) {
       case LineKind::SectionHeader:
@@ -108,7 +109,7 @@ class DocumentFiller {
         break;
       case LineKind::KeyValue:
         if (current_ != nullptr) {
-          current_->value(unescapedKey(view)) = view.value;
+          current_->value(unescapedKey(view), line_) = view.value;
         }
         break;
       case LineKind::Empty:
@@ -130,6 +131,7 @@ class DocumentFiller {
   IniDocument& document_;
   std::string& buffer_;
   IniSection* current_ = nullptr;  // none before the first header
+  uint32_t line_ = 0;              // the line being added, from 1
 };
 
 template <typename Element>
@@ -177,12 +179,18 @@ size_t Fnv1aHash::operator()(std::string_view text) const noexcept {
 }
 
 std::string& IniSection::value(std::string_view key) {
+  return value(key, 0);
+}
+
+std::string& IniSection::value(std::string_view key, uint32_t line) {
   key = trimmed(key);
   auto found = keyIndex_.find(key);
   if (found != keyIndex_.end()) {
+    lines_[found->second] = line;
     return entries_[found->second].second;
   }
   keyIndex_.emplace(key, entries_.size());
+  lines_.push_back(line);
   return entries_.emplace_back(key, std::string()).second;
 }
 

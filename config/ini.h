@@ -36,18 +36,23 @@ struct Fnv1aHash {
 using IniIndex = std::unordered_map<std::string, uint64_t, Fnv1aHash, std::equal_to<>>;
 
 // One section: entries in order of first appearance, with an index from
-// trimmed key to position. Index and array always agree; entries are never
-// removed, so positions never go stale.
+// trimmed key to position, and the file line that gave each entry its value.
+// Index and arrays always agree; entries are never removed, so positions
+// never go stale.
 class IniSection {
  public:
   // The value under the trimmed key, created empty (and appended) if absent.
   std::string& value(std::string_view key);
+  // The same, noting the file line (from 1) that sets it.
+  std::string& value(std::string_view key, uint32_t line);
   // A copy of the value under the trimmed key, or "" if absent.
   std::string getValue(std::string_view key) const;
   // The value under the trimmed key, or nullptr: a lookup without a copy.
   const std::string* findValue(std::string_view key) const;
 
   const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+  // The line that last set the entry at a position; 0 when none did.
+  uint32_t lineOf(size_t position) const { return lines_[position]; }
 
   // The index holds exactly the entries' keys, each with its position.
   bool indexAgrees() const;
@@ -55,6 +60,7 @@ class IniSection {
  private:
   IniIndex keyIndex_;
   std::vector<std::pair<std::string, std::string>> entries_;
+  std::vector<uint32_t> lines_;
 };
 
 // A whole document: sections in order of first appearance, indexed by

@@ -1,8 +1,10 @@
 #include "randomizer/ammo.h"
 
+#include "config/settings.h"
 #include "game_data/native_hashes.h"
 #include "host/native_call.h"
 #include "randomizer/catalogue.h"
+#include "randomizer/choices.h"
 #include "randomizer/random_source.h"
 #include "variants/variant_profile.h"
 
@@ -15,9 +17,9 @@ constexpr int32_t kAmmoAmount = 100;
 // rearming: the ped keeps its distance and uses its new weapon.
 constexpr int32_t kCanCharge = 50;
 
-const char* chooseAmmo(const char* mainWeapon, int32_t index) {
+const char* chooseAmmo(const AmmoChoices& choices, const char* mainWeapon, int32_t index) {
   const char* ammo = kNoAmmo;
-  for (const AmmoRow& row : variantProfile().AmmoTable) {
+  for (const AmmoRow& row : choices.table) {
     if (queryNative(row.classTest, hashKey(mainWeapon)) != 0) {
       ammo = row.names[static_cast<size_t>(index)];
     }
@@ -52,13 +54,21 @@ void addSpecialAmmo(int32_t ped, const char* mainWeapon) {
       return;
     }
   }
+  // A weapon a player added that fires none of its class's ammunition (the
+  // Elephant rifle) gets the ammunition it fires. No weapon of a
+  // deliverable's own pool needs this, so its rearming makes no other call.
+  const game::WeaponName* known = findGameWeapon(mainWeapon);
+  if (known != nullptr && *known->ownAmmo != '\0') {
+    callNative(native::kSetPedAmmoByType, ped, hashKey(known->ownAmmo), kAmmoAmount);
+  }
 }
 
 }  // namespace
 
 void supplyAmmo(int32_t ped, const char* mainWeapon) {
-  const int32_t index = RandomSource::drawIndex(variantProfile().ammoChoiceCount);
-  const char* ammo = chooseAmmo(mainWeapon, index);
+  const AmmoChoices choices = ammoInForce();
+  const int32_t index = RandomSource::drawIndex(choices.count);
+  const char* ammo = chooseAmmo(choices, mainWeapon, index);
   handOutAmmo(ped, mainWeapon, ammo);
   addSpecialAmmo(ped, mainWeapon);
   callNative(native::kSetPedCombatAttributes, ped, kCanCharge, 0);

@@ -1,13 +1,15 @@
 #include "randomizer/eligibility.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game_data/native_hashes.h"
 #include "host/native_call.h"
 #include "randomizer/catalogue.h"
+#include "randomizer/randomizer_state.h"
 
 namespace {
 
-constexpr char kGangGroup[] = "REL_GANG_DUTCHS";
-constexpr char kAllyGroup[] = "REL_PLAYER_ALLY";
 // The new maximum health, the health itself, and the armour added.
 constexpr int32_t kAllyHealth = 500;
 // SET_ENTITY_HEALTH's entityKilledBy: nobody, as the game's scripts pass it.
@@ -21,6 +23,20 @@ bool isInGroup(int32_t ped, const char* group) {
   const uint32_t pedGroup = queryNative(native::kGetPedRelationshipGroupHash, ped);
   const uint32_t groupHash = hashKey(group);
   return pedGroup == groupHash;
+}
+
+// Whether the ped is in one of the groups, asked in their order, each with a
+// fresh group query.
+bool isInAnyGroup(int32_t ped, const std::vector<const char*>& groups) {
+  return std::any_of(groups.begin(), groups.end(),
+                     [ped](const char* group) { return isInGroup(ped, group); });
+}
+
+// While a story mission runs (its flag, fact 22), whether a script owns the
+// ped: the mission's people, and the camps', encounters' and law's alike.
+bool isScriptOwnedInMission(int32_t ped) {
+  return queryNative(native::kGetMissionFlag) != 0 &&
+         queryNative(native::kIsEntityAMissionEntity, ped) != 0;
 }
 
 // Counts the listed weapons the ped carries; every name is asked, and only
@@ -56,8 +72,17 @@ EligibilityVerdict checkEligibility(int32_t ped) {
   if (queryNative(native::kIsEntityDead, ped) != 0) {
     return EligibilityVerdict::RecordOnly;
   }
-  if (isInGroup(ped, kGangGroup) || isInGroup(ped, kAllyGroup)) {
+  const Choices& choices = randomizerState.choices;
+  // Asked only when the settings leave missions' people alone, so that by
+  // default no call is made.
+  if (choices.leaveMissionPeople && isScriptOwnedInMission(ped)) {
+    return EligibilityVerdict::RecordOnly;
+  }
+  if (isInAnyGroup(ped, choices.reinforcedGroups)) {
     reinforceAlly(ped);
+  }
+  if (isInAnyGroup(ped, choices.neverRearmedGroups)) {
+    return EligibilityVerdict::RecordOnly;
   }
   if (queryNative(native::kIsPedHuman, ped) == 0) {
     return EligibilityVerdict::RecordOnly;

@@ -1,7 +1,9 @@
-// The script the plug-in hands to the host: read the configuration, then one
-// pass per game tick for ever. Each pass checks the toggle key, deals with the
-// peds near the player while the randomizer is switched on, and forgets a
-// few recorded peds that are gone, switched on or off.
+// The script the plug-in hands to the host: read the configuration and put
+// the player's choices in force (showing the first mistake on screen, if the
+// file has one), then one pass per game tick for ever. Each pass checks the
+// toggle key and the reload key, deals with the peds near the player while
+// the randomizer is switched on, and forgets a few recorded peds that are
+// gone, switched on or off.
 //
 // Runs on the host's script fiber; it is the only caller of natives and of
 // scriptWait. It catches nothing: an exception ends the script at the host.

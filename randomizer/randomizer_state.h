@@ -1,5 +1,6 @@
 // The randomizer's writable state: the census buffer and its walk, the
-// registry of peds dealt with and where its existence questions go on, each
+// registry of peds dealt with and where its existence questions go on, the
+// player's choices in force, each
 // member's starting value written here once. The one object,
 // randomizerState, is defined with the plug-in's other module-level objects
 // in module/module_state.cpp, which fixes the order in which they are built
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+
+#include "randomizer/choices.h"
 
 // The census's script array: 8-byte slots, the first a header holding how
 // many entries follow, so that it has room for kCensusCapacity handles.
@@ -27,6 +30,8 @@ struct RandomizerState {
   // The handle from which the next existence questions start; at load, the
   // lowest there is, so that they start at the first record.
   int32_t nextRecordAsked = std::numeric_limits<int32_t>::min();
+  // What the settings file put in force; at load, the deliverable's own.
+  Choices choices;
 };
 
 extern RandomizerState randomizerState;

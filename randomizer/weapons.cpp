@@ -1,9 +1,13 @@
 #include "randomizer/weapons.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game_data/native_hashes.h"
 #include "host/native_call.h"
 #include "randomizer/catalogue.h"
 #include "randomizer/random_source.h"
+#include "randomizer/randomizer_state.h"
 #include "variants/variant_profile.h"
 
 namespace {
@@ -53,10 +57,12 @@ void equipNamedWeapon(int32_t ped, const char* weaponName) {
   equipWeapon(ped, hashKey(weaponName));
 }
 
-// Pistols and revolvers may get an off-hand revolver: permission, then a coin.
+// Pistols and revolvers may get an off-hand revolver: permission, then a
+// draw, by default a coin.
 void offerOffHandRevolver(int32_t ped, int32_t offHandIndex) {
   callNative(native::kSetAllowDualWield, ped, kAllowDualWield);
-  if (RandomSource::drawIndex(2) == 1) {
+  const Choices& choices = randomizerState.choices;
+  if (RandomSource::drawIndex(choices.offHandDraws) >= choices.offHandHits) {
     return;
   }
   grantNamedWeapon(ped, dualWieldPool[static_cast<size_t>(offHandIndex)], kOffHandGrant);
@@ -65,9 +71,16 @@ void offerOffHandRevolver(int32_t ped, int32_t offHandIndex) {
 }  // namespace
 
 const char* drawMainWeapon() {
-  const auto pool = variantProfile().randomPool;
-  const int32_t index = RandomSource::drawIndex(static_cast<int32_t>(pool.size()));
-  return pool[static_cast<size_t>(index)];
+  const std::vector<PoolEntry>& weighted = randomizerState.choices.pool;
+  if (weighted.empty()) {
+    const auto pool = variantProfile().randomPool;
+    const int32_t index = RandomSource::drawIndex(static_cast<int32_t>(pool.size()));
+    return pool[static_cast<size_t>(index)];
+  }
+  const int32_t index = RandomSource::drawIndex(weighted.back().upTo);
+  return std::upper_bound(weighted.begin(), weighted.end(), index,
+                          [](int32_t drawn, const PoolEntry& entry) { return drawn < entry.upTo; })
+      ->weapon;
 }
 
 void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,

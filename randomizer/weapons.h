@@ -1,6 +1,6 @@
 // A ped's new weapons: the main weapon drawn for every census entry, and the
-// rearming of a ped with it (plus, for pistols and revolvers, an even chance
-// of an off-hand revolver).
+// rearming of a ped with it (plus, for pistols and revolvers, a chance of an
+// off-hand revolver, even unless the settings say otherwise).
 //
 // Script thread only. Every weapon name is hashed by the game right before
 // each call that takes it.
@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-// One uniform draw from the deliverable's main weapon pool.
+// One draw from the main weapon pool in force: the deliverable's own, each
+// entry alike, or the settings' weighted pool, one draw over its weight.
 const char* drawMainWeapon();
 
 // Grants and equips the main weapon on the path the game's class tests

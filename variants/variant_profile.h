@@ -46,8 +46,19 @@ const VariantProfile& variantProfile();
 // deliverable links only the pieces its profile uses.
 extern const std::array<const char*, kStandardPoolEntries> standardRandomPool;  // full, noexpl.
 extern const std::array<const char*, 2> bowRandomPool;                          // bows
-extern const std::array<AmmoRow, kAmmoClasses> fiveChoiceAmmoTable;             // full, bows
-extern const std::array<AmmoRow, kAmmoClasses> noExplosiveAmmoTable;  // noexplosive (4 choices)
+extern const std::array<AmmoRow, kAmmoClasses> fiveChoiceAmmoTable;             // every deliverable
+extern const std::array<AmmoRow, kAmmoClasses> noExplosiveAmmoTable;            // every deliverable
+
+// The ammunition choices with and without explosive and fire ammunition.
+// Every deliverable holds both, so that the settings file may choose either;
+// its profile names the one it uses by default.
+struct AmmoChoices {
+  int32_t count;
+  std::span<const AmmoRow, kAmmoClasses> table;
+  bool explosive;
+};
+inline constexpr AmmoChoices kExplosiveAmmo = {5, fiveChoiceAmmoTable, true};
+inline constexpr AmmoChoices kNoExplosiveAmmo = {4, noExplosiveAmmoTable, false};
 
 // The three deliverables' profiles, each made of the pieces above. A
 // deliverable returns its own; a profile that is not used links nothing.

@@ -20,7 +20,7 @@ cd "$(dirname "$0")/../.."
 rules=(
   "game_data/*             game_data/*"                  # the game's data
   "host/*                  host/* game_data/*"           # the seam: host, keyboard, natives
-  "config/*                config/*"
+  "config/*                config/* game_data/*"
   "variants/*              variants/* game_data/native_hashes.h"
   "randomizer/*            randomizer/* host/* config/* variants/* game_data/*"
   "module/*                module/* randomizer/* config/* host/* game_data/*"  # the DLL as a whole

@@ -15,7 +15,7 @@ import tempfile
 
 root = pathlib.Path(__file__).resolve().parents[2]
 data = root / "game_data"
-generator = data / "gen_native_hashes.py"
+generator = data / "gen_plugin_data.py"
 listing = data / "plugin-natives.txt"
 failures = []
 
@@ -36,12 +36,15 @@ for path in sources:
 
 
 def generate(table, names):
+    """The generator run on a copy of the data with these two files."""
     with tempfile.TemporaryDirectory() as folder:
         folder = pathlib.Path(folder)
+        for name in ("weapons.tsv", "weapon-ammo.tsv", "relationship-groups.tsv"):
+            (folder / name).write_text((data / name).read_text())
         (folder / "natives.tsv").write_text(table)
         (folder / "plugin-natives.txt").write_text(names)
-        return subprocess.run([sys.executable, str(generator), str(folder / "natives.tsv"),
-                               str(folder / "plugin-natives.txt"), str(folder / "out.h")],
+        return subprocess.run([sys.executable, str(generator), str(folder),
+                               str(folder / "native_hashes.h"), str(folder / "game_names.h")],
                               capture_output=True, text=True)
 
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "config/settings.h"
 #include "randomizer/catalogue.h"
 #include "sim/game/name_hash.h"
 #include "sim/game/native_table.h"
@@ -80,6 +81,10 @@ Trace ammoCalls(int32_t ped, const char* weapon, const std::string& ammoName, in
   if (special != 0) {
     trace.hash(specialName)
         .call(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), {p, H(specialName), 100});
+  } else if (const game::WeaponName* known = findGameWeapon(weapon); known && *known->ownAmmo) {
+    // A weapon a player may add that fires none of its class's ammunition.
+    trace.hash(known->ownAmmo)
+        .call(sim::nativeHash("WEAPON::SET_PED_AMMO_BY_TYPE"), {p, H(known->ownAmmo), 100});
   }
   return trace.call(sim::nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES"), {p, 50, 0});
 }

@@ -19,6 +19,7 @@ std::string expectedAmmo(const char* weapon, int32_t index);
 
 // Everything supplyAmmo asks and does for a ped and a weapon given `ammo`,
 // with the special ammunition of pair `special` (1 to 5, in the catalogue's
-// order) or none (0).
+// order) or none (0), in which case a weapon that fires none of its class's
+// ammunition gets its own.
 Trace ammoCalls(int32_t ped, const char* weapon, const std::string& ammo, int special,
                 const char* specialName);
