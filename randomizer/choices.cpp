@@ -145,7 +145,7 @@ std::string describeChoices() {
                      "; reinforced: " + list(choices.reinforcedGroups) +
                      "; never rearmed: " + list(choices.neverRearmedGroups);
   if (choices.leaveMissionPeople) {
-    text += ", story missions' people";
+    text += "; story missions' people left alone";
   }
   return text;
 }
