@@ -177,7 +177,11 @@ class Reader {
     mistake(line, quoted(key) + " is not a setting of [" + section + "]; left out");
   }
 
-  static std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+  static std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text).push_back('"');
+    return out;
+  }
 
   void mistake(uint32_t line, std::string text) {
     out_.mistakes.push_back({line, std::move(text)});

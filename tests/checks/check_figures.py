@@ -120,6 +120,7 @@ figure("sim/README.md", r"\((\d+) × (\d+) = ([\d,]+)\)", "slots", "counter max"
 figure("sim/README.md", r"going over (\d+) ticks", "scene ticks")
 not_printed("sim/README.md", r"a (32)-bit argument", "the width of an argument of the protocol")
 not_printed("sim/README.md", r"facts \d+, \d+ and \d+", "the numbers of cited facts")
+not_printed("sim/README.md", r"\(fact (\d+)\)", "the number of a cited fact")
 
 # tests/README.md, the suites
 figure("tests/README.md", r"at most (\d+) columns, the width", "columns")
@@ -246,6 +247,8 @@ figure("packaging/README.txt", r"with (\d+) health and (\d+) armour", "health", 
 figure("packaging/README.txt", r"randomizer_full\.asi (\d+) weapons", "weapons")
 figure("packaging/README.txt", r"The same (\d+) weapons", "weapons")
 figure("packaging/README.txt", r"toggleKey = (\d+) for F3", "F3")
+not_printed("packaging/README.txt", r"WEAPON_[A-Z_]+ = (\d+)",
+            "a weight, as a line of the settings file writes it")
 figure("packaging/README.txt", r"on a (\d+)-core",
        (machine[1] if machine else "nothing", "bench/run.sh, the machine bench/README.md gives"))
 figure("packaging/README.txt", r"under ([\d.]+) microseconds a frame for each person near you, and "

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "config/configuration.h"
+#include "game_data/game_names.h"
 #include "randomizer/catalogue.h"
 #include "sim/game/name_hash.h"
 #include "sim/game/weapon_table.h"
@@ -363,6 +364,22 @@ void printFacts() {
   }
   for (const SpecialAmmo& pair : specialAmmo) {
     std::printf("shared %s\nshared %s\n", pair.weapon, pair.ammo);
+  }
+  // What the settings file may choose in every deliverable: any weapon of
+  // the game a pool may hold, with the ammunition a weapon of its own needs,
+  // and either ammunition table.
+  for (const game::WeaponName& weapon : game::kWeapons) {
+    std::printf("shared %s\n", weapon.name);
+    if (*weapon.ownAmmo != '\0') {
+      std::printf("shared %s\n", weapon.ownAmmo);
+    }
+  }
+  for (const AmmoChoices* choices : {&kExplosiveAmmo, &kNoExplosiveAmmo}) {
+    for (const AmmoRow& row : choices->table) {
+      for (int32_t i = 0; i < choices->count; ++i) {
+        std::printf("shared %s\n", row.names[static_cast<size_t>(i)]);
+      }
+    }
   }
   std::printf("default-key %d\n", static_cast<int>(kDefaultToggleKey));
 }
