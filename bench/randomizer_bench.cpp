@@ -14,11 +14,14 @@
 
 #include "config/configuration.h"
 #include "config/ini_reader.h"
+#include "config/settings.h"
 #include "module/linked_plugin.h"
 #include "randomizer/ammo.h"
 #include "randomizer/census.h"
+#include "randomizer/choices.h"
 #include "randomizer/eligibility.h"
 #include "randomizer/random_source.h"
+#include "randomizer/randomizer_state.h"
 #include "randomizer/weapons.h"
 #include "sim/script_host/script_host.h"
 #include "sim/script_host/splitmix64.h"
@@ -67,6 +70,49 @@ void steadyStatePass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * entries);
 }
 BENCHMARK(steadyStatePass)->Arg(30)->Arg(499);
+
+// Every setting a file can hold: every weapon a pool may hold named with a
+// weight, every class, every relationship group in both lists, and the
+// other choices and the reload key.
+std::string everySetting() {
+  std::string text = "[WeaponPool]\r\n";
+  int weight = 1;
+  for (const game::WeaponName& weapon : game::kWeapons) {
+    text += std::string(weapon.name) + " = " + std::to_string(weight++ % 7 + 1) + "\r\n";
+  }
+  for (int i = 0; i < 9; ++i) {
+    text += std::string(className(static_cast<game::WeaponClass>(i))) + " = 3\r\n";
+  }
+  text += "[WeaponChoices]\r\noffHandChance = 25\r\nexplosiveAmmo = off\r\n[People]\r\n";
+  for (const char* key : {"reinforcedGroups", "neverRearmedGroups"}) {
+    text += std::string(key) + " =";
+    for (const char* group : game::kRelationshipGroups) {
+      text += std::string(" ") + group + ",";
+    }
+    text += "\r\n";
+  }
+  return text + "missionPeople = leave\r\n[Keys]\r\nreloadKey = 116\r\n";
+}
+
+// The steady pass with a weighted pool of every weapon a pool may hold: one
+// draw over the pool's whole weight.
+void steadyStateWeightedPass(benchmark::State& state) {
+  const auto entries = static_cast<int32_t>(state.range(0));
+  prepareSteadyState(host(), entries);
+  std::string text = everySetting();
+  configState.configDocument.clear();
+  fillDocumentFromBytes(configState.configDocument, text);
+  putChoicesInForce();
+  if (randomizerState.choices.pool.size() != std::size(game::kWeapons)) {
+    state.SkipWithError("the pool in force is not every weapon");
+  }
+  for (auto _ : state) {
+    runSwitchedOnPass();
+  }
+  state.SetItemsProcessed(state.iterations() * entries);
+  resetModuleState();
+}
+BENCHMARK(steadyStateWeightedPass)->Arg(499);
 
 // Everything done for an armed human the first time: eligibility (with the
 // has-weapon count), weapons and ammunition.
@@ -152,6 +198,37 @@ void loadConfigurationFile(benchmark::State& state) {
 }
 BENCHMARK(loadConfigurationFile)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
+// A file of every setting, read as the script's start reads it and put in
+// force (range 1), beside the same file only read (range 0), as the plug-in
+// read any file before it had these settings.
+void loadEverySetting(benchmark::State& state) {
+  host();
+  const bool settings = state.range(0) == 1;
+  const auto directory = std::filesystem::temp_directory_path() / "randomizer-bench-settings";
+  std::filesystem::create_directories(directory);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  const std::string text = everySetting();
+  std::ofstream("Randomizer_Config.ini", std::ios::binary) << text;
+  for (auto _ : state) {
+    state.PauseTiming();
+    configState.configDocument.clear();
+    state.ResumeTiming();
+    loadConfiguration();
+    if (settings) {
+      benchmark::DoNotOptimize(putChoicesInForce());
+    }
+  }
+  if (settings && randomizerState.choices.reloadKeyCode != 116) {
+    state.SkipWithError("the settings were not put in force");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  resetModuleState();
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(loadEverySetting)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Keeps each run's real time in nanoseconds, for the summary: the median
 // when the benchmarks are repeated.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -197,8 +274,12 @@ void printSummary(const SummaryReporter& reporter) {
   const double pass30 = ns.at("steadyStatePass/30") / 30;
   const double pass499 = ns.at("steadyStatePass/499") / 499;
   const double rearm = ns.at("rearmArmedHuman");
+  const double weighted499 = ns.at("steadyStateWeightedPass/499") / 499;
   const double config1 = ns.at("loadConfigurationFile/1");
   const double config16 = ns.at("loadConfigurationFile/16");
+  const double plain = ns.at("loadEverySetting/0");
+  const double settings = ns.at("loadEverySetting/1");
+  const double settingsBytes = static_cast<double>(everySetting().size());
   const double mib = 1 << 20;
 
   std::printf("\n| figure | value | judged by | ratio | target | |\n|---|---|---|---|---|---|\n");
@@ -207,6 +288,10 @@ void printSummary(const SummaryReporter& reporter) {
       pass30 / draw, "<= 1.2", pass30 <= 1.2 * draw);
   row("steady-state pass, 499 entries", format("%.0f ns per entry", pass499), drawName.c_str(),
       pass499 / draw, "<= 1.2", pass499 <= 1.2 * draw);
+  const std::string weightedName = "steady-state pass, 499 entries, a weighted pool of every " +
+                                   std::to_string(std::size(game::kWeapons)) + " weapons";
+  row(weightedName.c_str(), format("%.0f ns per entry", weighted499), drawName.c_str(),
+      weighted499 / draw, "<= 1.2", weighted499 <= 1.2 * draw);
   row(drawName.c_str(), format("%.0f ns", draw), "freshly seeded std::mt19937 draw",
       draw / standard, "<= 0.25", draw <= 0.25 * standard);
   row("std::mt19937 draw (reference)", format("%.0f ns", standard), "-", 0, "-", true);
@@ -222,6 +307,12 @@ void printSummary(const SummaryReporter& reporter) {
   row("configuration, 1 MiB", format("%.0f MB/s", mib / config1 * 1e3), "-", 0, "-", true);
   row("configuration, 16 MiB", format("%.0f MB/s", 16 * mib / config16 * 1e3),
       "time of the 1 MiB file", config16 / config1, "<= 20", config16 <= 20 * config1);
+  // A file of every setting read and put in force, against only reading it.
+  const std::string readName =
+      format("configuration with every setting (%.0f bytes), read", settingsBytes);
+  row(readName.c_str(), format("%.0f us", plain / 1000), "-", 0, "-", true);
+  row("configuration with every setting, read and put in force", format("%.0f us", settings / 1000),
+      "the same file, read", settings / plain, "<= 2", settings <= 2 * plain);
 }
 
 }  // namespace

@@ -54,14 +54,13 @@ class Reader {
   Reader(SettingsReading& out, int32_t toggleKeyCode) : out_(out), toggleKeyCode_(toggleKeyCode) {}
 
   void pool(const IniSection& section) {
+    out_.settings.pool.reserve(section.entries().size());
     forEach(section, [this](std::string_view key, std::string_view text, uint32_t line) {
-      PoolLine entry{.line = line};
-      if (const game::WeaponName* weapon = findGameWeapon(key)) {
-        entry.weapon = weapon->name;
-      } else if (auto found = std::find(std::begin(kClassNames), std::end(kClassNames), key);
-                 found != std::end(kClassNames)) {
+      PoolLine entry{.weapon = findGameWeapon(key), .line = line};
+      const auto found = std::find(std::begin(kClassNames), std::end(kClassNames), key);
+      if (entry.weapon == nullptr && found != std::end(kClassNames)) {
         entry.weaponClass = static_cast<WeaponClass>(found - std::begin(kClassNames));
-      } else {
+      } else if (entry.weapon == nullptr) {
         mistake(line, quoted(key) +
                           " is neither a weapon a pool can hold (a revolver, pistol, repeater, "
                           "rifle, sniper rifle, shotgun, bow, melee or thrown weapon of the game, "
@@ -197,13 +196,23 @@ const char* className(WeaponClass weaponClass) {
   return kClassNames[static_cast<size_t>(weaponClass)];
 }
 
+namespace {
+
+constexpr bool byName(const game::WeaponName& weapon, std::string_view name) {
+  return std::string_view(weapon.name) < name;
+}
+static_assert(std::is_sorted(std::begin(game::kWeapons), std::end(game::kWeapons),
+                             [](const game::WeaponName& a, const game::WeaponName& b) {
+                               return byName(a, b.name);
+                             }),
+              "the game's weapons are sorted by name, for the search below");
+
+}  // namespace
+
 const game::WeaponName* findGameWeapon(std::string_view name) {
-  for (const game::WeaponName& weapon : game::kWeapons) {
-    if (name == weapon.name) {
-      return &weapon;
-    }
-  }
-  return nullptr;
+  const auto* found =
+      std::lower_bound(std::begin(game::kWeapons), std::end(game::kWeapons), name, byName);
+  return found != std::end(game::kWeapons) && name == found->name ? found : nullptr;
 }
 
 SettingsReading readSettings(const IniDocument& document, int32_t toggleKeyCode) {

@@ -39,7 +39,7 @@ inline constexpr int32_t kNoReloadKey = -1;
 // One line of the pool section: a weapon of the game (weapon set) or a
 // whole class (weapon null), and its weight; 0 takes it out.
 struct PoolLine {
-  const char* weapon = nullptr;  // a name of game::kWeapons
+  const game::WeaponName* weapon = nullptr;
   game::WeaponClass weaponClass = game::WeaponClass::Revolver;
   int32_t weight = 1;
   uint32_t line = 0;

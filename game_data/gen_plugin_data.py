@@ -130,8 +130,9 @@ def game_names(folder):
     ]
     out += [f"  {name}," for name, _ in CLASSES.values()]
     out += ["};", "", "struct WeaponName {", "  const char* name;", "  WeaponClass weaponClass;",
-            "  const char* ownAmmo;", "};", "", "inline constexpr WeaponName kWeapons[] = {"]
-    for name, group, *_ in rows(folder, "weapons.tsv"):
+            "  const char* ownAmmo;", "};", "", "// Sorted by name, byte by byte.",
+            "inline constexpr WeaponName kWeapons[] = {"]
+    for name, group, *_ in sorted(rows(folder, "weapons.tsv")):
         if group not in CLASSES:
             continue
         weapon_class, plain = CLASSES[group]

@@ -1,7 +1,10 @@
 #include "randomizer/choices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <numeric>
+#include <string_view>
 
 #include "config/config_state.h"
 #include "randomizer/randomizer_state.h"
@@ -15,48 +18,61 @@ namespace {
 // to its first entry.
 struct Weighing {
   const char* weapon;
-  int32_t weight;
+  const game::WeaponName* known;  // null for a name the game lacks
+  size_t first;                   // the weapon's first entry
+  int32_t weight = 1;
   bool ownLine = false;
+  bool copied = false;  // on a first entry: the weapon has more entries
 };
 
 std::vector<Weighing> weighPool(const Settings& settings, std::vector<SettingsMistake>& mistakes) {
   std::vector<Weighing> pool;
-  for (const char* weapon : variantProfile().randomPool) {
-    pool.push_back({weapon, 1});
-  }
-  auto entryOf = [&pool](const char* weapon) {
-    return std::find_if(pool.begin(), pool.end(), [weapon](const Weighing& entry) {
-      return std::string_view(entry.weapon) == weapon;
-    });
+  pool.reserve(variantProfile().randomPool.size() + settings.pool.size());
+  // The first entry of each weapon of the game, by its place in the game's
+  // table. A name the game lacks (none a line can name) is an entry alone.
+  std::vector<size_t> firstEntry(std::size(game::kWeapons), SIZE_MAX);
+  auto firstOf = [&firstEntry](const game::WeaponName* known) -> size_t* {
+    return known ? &firstEntry[static_cast<size_t>(known - std::begin(game::kWeapons))] : nullptr;
   };
-  // The weapons' own lines first, a later line for the same weapon winning.
+  auto add = [&](const char* weapon, const game::WeaponName* known) {
+    size_t* first = firstOf(known);
+    const size_t at = first && *first != SIZE_MAX ? *first : pool.size();
+    if (first != nullptr) {
+      *first = at;
+    }
+    pool.push_back({weapon, known, at});
+    pool[at].copied = pool[at].copied || at != pool.size() - 1;
+    return at;
+  };
+  for (const char* weapon : variantProfile().randomPool) {
+    add(weapon, findGameWeapon(weapon));
+  }
+  // Sets a weapon's weight on its first entry, its other entries out.
+  auto weigh = [&pool](size_t first, int32_t weight, bool ownLine) {
+    pool[first].weight = weight;
+    pool[first].ownLine = ownLine;
+    for (size_t i = first + 1; pool[first].copied && i < pool.size(); ++i) {
+      pool[i].weight = pool[i].first == first ? 0 : pool[i].weight;
+    }
+  };
   for (const PoolLine& line : settings.pool) {
-    if (line.weapon == nullptr) {
-      continue;
+    if (line.weapon != nullptr) {
+      const size_t* first = firstOf(line.weapon);
+      weigh(*first != SIZE_MAX ? *first : add(line.weapon->name, line.weapon), line.weight, true);
     }
-    auto entry = entryOf(line.weapon);
-    if (entry == pool.end()) {
-      pool.push_back({line.weapon, line.weight, true});
-      continue;
-    }
-    for (auto other = entry + 1; other != pool.end(); ++other) {
-      other->weight = std::string_view(other->weapon) == entry->weapon ? 0 : other->weight;
-    }
-    *entry = {entry->weapon, line.weight, true};
   }
   for (const PoolLine& line : settings.pool) {
     if (line.weapon != nullptr) {
       continue;
     }
     bool weighed = false;
-    for (auto entry = pool.begin(); entry != pool.end(); ++entry) {
-      const game::WeaponName* known = findGameWeapon(entry->weapon);
-      if (entry->ownLine || known == nullptr || known->weaponClass != line.weaponClass) {
-        continue;
+    for (size_t i = 0; i < pool.size(); ++i) {
+      const Weighing& entry = pool[i];
+      if (entry.first == i && !entry.ownLine && entry.known != nullptr &&
+          entry.known->weaponClass == line.weaponClass) {
+        weigh(i, line.weight, false);
+        weighed = true;
       }
-      weighed = true;
-      const bool first = entryOf(entry->weapon) == entry;
-      entry->weight = first ? line.weight : 0;
     }
     if (!weighed) {
       mistakes.push_back({line.line, std::string("the pool holds no weapon of the class ") +
@@ -94,6 +110,18 @@ std::vector<SettingsMistake> putChoicesInForce() {
   const Settings& settings = reading.settings;
   Choices& choices = randomizerState.choices;
   choices.pool = drawOrder(settings, reading.mistakes);
+  choices.poolBuckets.clear();
+  if (!choices.pool.empty()) {
+    const int64_t weight = choices.pool.back().upTo;
+    const auto buckets = static_cast<int64_t>(choices.pool.size());
+    size_t entry = 0;
+    for (int64_t bucket = 0; bucket < buckets; ++bucket) {
+      while (choices.pool[entry].upTo <= bucket * weight / buckets) {
+        ++entry;
+      }
+      choices.poolBuckets.push_back(static_cast<uint32_t>(entry));
+    }
+  }
   // The chance as the smallest fraction: an even chance is one draw of two.
   const int32_t common = std::gcd(settings.offHandChance, 100);
   choices.offHandHits = settings.offHandChance / common;
@@ -109,6 +137,16 @@ std::vector<SettingsMistake> putChoicesInForce() {
       reading.mistakes.begin(), reading.mistakes.end(),
       [](const SettingsMistake& a, const SettingsMistake& b) { return a.line < b.line; });
   return std::move(reading.mistakes);
+}
+
+const char* weaponAt(const Choices& choices, int32_t index) {
+  const auto weight = static_cast<int64_t>(choices.pool.back().upTo);
+  const auto buckets = static_cast<int64_t>(choices.poolBuckets.size());
+  size_t entry = choices.poolBuckets[static_cast<size_t>(index * buckets / weight)];
+  while (choices.pool[entry].upTo <= index) {
+    ++entry;
+  }
+  return choices.pool[entry].weapon;
 }
 
 AmmoChoices ammoInForce() {

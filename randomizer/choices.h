@@ -28,6 +28,11 @@ struct Choices {
   // The weighted pool, in draw order; empty: the deliverable's own pool,
   // every entry drawn alike.
   std::vector<PoolEntry> pool;
+  // Where the search for a drawn index starts: bucket b, of as many as the
+  // pool has entries, holds the entry drawn for the first index of
+  // [b * weight / entries, (b + 1) * weight / entries), so that a search
+  // walks about one entry whatever the weights.
+  std::vector<uint32_t> poolBuckets;
   // The off-hand revolver comes when a draw of [0, offHandDraws) falls below
   // offHandHits: one in two, as a coin, unless the settings say otherwise.
   int32_t offHandHits = 1;
@@ -46,6 +51,10 @@ struct Choices {
 // force; returns the mistakes, the settings' own and the pool's (a pool
 // left empty keeps the deliverable's; a class line that weighs no weapon).
 std::vector<SettingsMistake> putChoicesInForce();
+
+// The weapon the pool in force gives a drawn index of [0, its weight).
+// Precondition: the pool is not empty.
+const char* weaponAt(const Choices& choices, int32_t index);
 
 // What is in force, in one line for the screen.
 std::string describeChoices();

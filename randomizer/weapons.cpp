@@ -1,6 +1,5 @@
 #include "randomizer/weapons.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "game_data/native_hashes.h"
@@ -77,10 +76,7 @@ const char* drawMainWeapon() {
     const int32_t index = RandomSource::drawIndex(static_cast<int32_t>(pool.size()));
     return pool[static_cast<size_t>(index)];
   }
-  const int32_t index = RandomSource::drawIndex(weighted.back().upTo);
-  return std::upper_bound(weighted.begin(), weighted.end(), index,
-                          [](int32_t drawn, const PoolEntry& entry) { return drawn < entry.upTo; })
-      ->weapon;
+  return weaponAt(randomizerState.choices, RandomSource::drawIndex(weighted.back().upTo));
 }
 
 void grantWeapon(int32_t ped, uint32_t weapon, int32_t ammoCount, int32_t attachPoint,

@@ -1,6 +1,7 @@
 #include "sim/demo/closing_runs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "sim/game/thousands.h"
 #include "sim/play/demo_runs.h"
+#include "sim/play/scene_report.h"
 
 namespace sim {
 
@@ -87,6 +89,106 @@ void printBodyCalls(uint64_t sceneAsked, uint64_t sceneAlive, const SessionFigur
                  sceneAsked == 0 && sessionAsked.callsToBodies == 0 && failure.empty(), failure);
 }
 
+// What the settings of the demo's scene did, or the first thing they did
+// not do.
+std::string settingsFault(const World& world, const std::vector<SceneEntry>& scene,
+                          const std::vector<std::string>& screen) {
+  constexpr std::string_view kNotice =
+      "Randomizer_Config.ini line 4: \"WEAPON_REVOLVR_SCHOFIELD\" is neither a weapon";
+  if (screen.empty() || !screen.front().starts_with(kNotice)) {
+    return "the player was not shown the typo's line first";
+  }
+  for (const SceneEntry& entry : scene) {
+    const Ped& ped = world.peds().at(entry.ped.handle);
+    if (ped.record.mainWeapon == "WEAPON_THROWN_DYNAMITE") {
+      return ped.label + " was given dynamite";
+    }
+    if (ped.group == "REL_COP" && (ped.wasRearmed() || ped.carried != entry.ped.carried)) {
+      return ped.label + " was rearmed";
+    }
+    if (ped.group == "REL_COMPANION_GROUP" && !(ped.wasReinforced() && ped.wasRearmed())) {
+      return ped.label + " was not reinforced and rearmed";
+    }
+  }
+  return {};
+}
+
+void playSettingsScene(const FreshPlugin& plugin, Verdicts& verdicts) {
+  std::string text =
+      "\nThe same scene, with a companion of a mission riding along, played with this "
+      "Randomizer_Config.ini:\n\n" +
+      std::string(kDemoSettings) + "\n";
+  std::string fault;
+  plugin.run([&](ScriptHost& host) {
+    SettingsFolder folder(kDemoSettings);
+    ScenePlay play(host, settingsScene());
+    playDemoTicks(host, play, [](int, bool) {});
+    for (const std::string& message : host.game().screenMessages()) {
+      text += "on screen: " + message + "\n";
+    }
+    text += "\n" + describePeds(host.game().world(), play.scene());
+    fault = settingsFault(host.game().world(), play.scene(), host.game().screenMessages());
+  });
+  printReport(text);
+  verdicts.judge(
+      "the player saw the typo's line named, and the rest of the file applied: the lawmen kept "
+      "their own weapons, the companion was reinforced and rearmed, nobody got dynamite",
+      fault.empty(), fault);
+}
+
+// The weapons handed out under the weighted pool, each beside the share its
+// weight gives it: 10 the LeMat, 5 the Elephant rifle and the improved bow,
+// 2 the Lancaster (in the pool twice), no shotgun, 1 each other weapon.
+void printWeightedSession(const SessionFigures& figures, Verdicts& verdicts) {
+  constexpr std::pair<std::string_view, int> kWeights[] = {
+      {"WEAPON_REVOLVER_LEMAT", 10},
+      {"WEAPON_RIFLE_ELEPHANT", 5},
+      {"WEAPON_BOW_IMPROVED", 5},
+      {"WEAPON_REPEATER_WINCHESTER", 2},
+  };
+  constexpr int kTotalWeight = 45;
+  constexpr size_t kWeapons = 27;
+  uint64_t given = 0;
+  for (const auto& [weapon, count] : figures.mainWeapons) {
+    given += count;
+  }
+  std::string text = "\nA long session of " + withThousands(weightedSession().handles) +
+                     " handles with this pool:\n\n" + std::string(kWeightedPool) +
+                     "\nThe main weapons of the " + withThousands(given) +
+                     " rearmed, each beside the share its weight gives it (of " +
+                     std::to_string(kTotalWeight) + "):\n\n";
+  char line[120];
+  std::snprintf(line, sizeof line, "  %-40s %8s %8s %9s\n", "", "given", "share", "expected");
+  text += line;
+  std::string fault = figures.failure;
+  if (figures.mainWeapons.size() != kWeapons && fault.empty()) {
+    fault = std::to_string(figures.mainWeapons.size()) + " different weapons, not " +
+            std::to_string(kWeapons);
+  }
+  for (const auto& [weapon, count] : figures.mainWeapons) {
+    int weight = weapon.starts_with("WEAPON_SHOTGUN") ? 0 : 1;
+    for (const auto& [named, its] : kWeights) {
+      weight = weapon == named ? its : weight;
+    }
+    const double expected = static_cast<double>(weight) / kTotalWeight;
+    const double share = given == 0 ? 0 : static_cast<double>(count) / static_cast<double>(given);
+    std::snprintf(line, sizeof line, "  %-40s %8s %7.2f%% %8.2f%%\n", weapon.c_str(),
+                  withThousands(count).c_str(), 100 * share, 100 * expected);
+    text += line;
+    // Five standard deviations of the count a weight gives.
+    const double spread = 5 * std::sqrt(static_cast<double>(given) * expected * (1 - expected));
+    if (fault.empty() &&
+        std::abs(static_cast<double>(count) - expected * static_cast<double>(given)) > spread) {
+      fault = weapon + " given " + std::to_string(count) + " times";
+    }
+  }
+  printReport(text);
+  verdicts.judge(
+      "under a weighted pool each weapon came as often as its weight says, within five standard "
+      "deviations, and no shotgun came",
+      fault.empty(), fault);
+}
+
 }  // namespace
 
 void playDemoRuns(const FreshPlugin& plugin, Verdicts& verdicts) {
@@ -112,6 +214,15 @@ void playDemoRuns(const FreshPlugin& plugin, Verdicts& verdicts) {
     bodySessions[alive] = session(bodiesSession(alive));
   }
   printBodyCalls(sceneCalls[0], sceneCalls[1], bodySessions[0], bodySessions[1], verdicts);
+  progress.note("the scene with a settings file");
+  playSettingsScene(plugin, verdicts);
+  progress.note("a long session with a weighted pool");
+  SessionFigures weighted;
+  plugin.run([&](ScriptHost& host) {
+    SettingsFolder folder(kWeightedPool);
+    weighted = playLongSession(host, weightedSession(), plugin.passes(host));
+  });
+  printWeightedSession(weighted, verdicts);
 }
 
 }  // namespace sim

@@ -38,7 +38,11 @@ int main(int argc, char** argv) {
                                  play(host);
                                  host.unload();
                                },
-                               [](sim::ScriptHost&) { return sim::PluginPass(runSwitchedOnPass); }};
+                               [](sim::ScriptHost& host) {
+                                 // The script's first tick reads the settings file.
+                                 host.tick();
+                                 return sim::PluginPass(runSwitchedOnPass);
+                               }};
   return sim::runDemoProgram("randomizer_demo", usage, sim::readDemoOptions(argc, argv, 1), loaded,
                              fresh);
 }

@@ -6,6 +6,7 @@
 //   standin_runner ping                  starts and ends (Wine's prefix)
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
                             std::string(sim::kDemoOptionsHelp);
   try {
     if (command == "demo" && argc >= 3) {
-      const std::string path = argv[2];
+      // Absolute: some runs work in a folder of their own.
+      const std::string path = std::filesystem::absolute(argv[2]).string();
       const sim::LoadedPlugInRun loaded = [&path](const auto& play) {
         sim::ScriptHost host;
         sim::LoadedPlugin plugin(path);

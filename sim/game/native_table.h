@@ -18,7 +18,9 @@
 // Constant data: safe to read from any thread.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -26,14 +28,18 @@
 
 namespace sim {
 
+static_assert(std::is_sorted(std::begin(kNativeTable), std::end(kNativeTable),
+                             [](const NativeInfo& a, const NativeInfo& b) {
+                               return a.hash < b.hash;
+                             }),
+              "the natives are sorted by hash, for the search below");
+
 // The entry for a hash, or null when the game has no such native.
 constexpr const NativeInfo* findNative(uint64_t hash) {
-  for (const NativeInfo& native : kNativeTable) {
-    if (native.hash == hash) {
-      return &native;
-    }
-  }
-  return nullptr;
+  const NativeInfo* found = std::lower_bound(
+      std::begin(kNativeTable), std::end(kNativeTable), hash,
+      [](const NativeInfo& native, uint64_t wanted) { return native.hash < wanted; });
+  return found != std::end(kNativeTable) && found->hash == hash ? found : nullptr;
 }
 
 // Whether a native is one of the game's class tests of a weapon

@@ -43,4 +43,19 @@ SessionModel bodiesSession(bool everyPedAlive) {
       .handles = 200'000, .stretches = 1, .bodiesPerHundred = 10, .everyPedAlive = everyPedAlive};
 }
 
+std::vector<SceneEntry> settingsScene() {
+  std::vector<SceneEntry> scene = defaultScene();
+  scene.push_back({{.handle = 131,
+                    .label = "Sean, in a mission with you",
+                    .group = "REL_COMPANION_GROUP",
+                    .carried = {"WEAPON_REVOLVER_CATTLEMAN"}},
+                   30,
+                   0});
+  return scene;
+}
+
+SessionModel weightedSession() {
+  return {.handles = 200'000, .stretches = 1};
+}
+
 }  // namespace sim

@@ -11,6 +11,7 @@
 
 #include "sim/play/long_session.h"
 #include "sim/play/scene.h"
+#include "sim/play/settings_folder.h"
 #include "sim/script_host/script_host.h"
 
 namespace sim {
@@ -34,5 +35,30 @@ uint64_t sceneCallsToBodies(ScriptHost& host, bool everyPedAlive);
 // A long session of 200,000 handles in which one in ten who come near lies
 // dead already.
 SessionModel bodiesSession(bool everyPedAlive);
+
+// The settings the demo plays its scene with: the companions riding with
+// the player reinforced, the law never rearmed, no dynamite, the LeMat
+// weighted up, and a line with a typo.
+inline constexpr char kDemoSettings[] =
+    "[WeaponPool]\n"
+    "WEAPON_THROWN_DYNAMITE = 0\n"
+    "WEAPON_REVOLVER_LEMAT = 10\n"
+    "WEAPON_REVOLVR_SCHOFIELD = 2\n"
+    "[People]\n"
+    "reinforcedGroups = REL_GANG_DUTCHS, REL_PLAYER_ALLY, REL_COMPANION_GROUP\n"
+    "neverRearmedGroups = REL_COP\n";
+// The default scene with one more person: a gang member riding with the
+// player in a mission, whom the game has moved to the companions' group.
+std::vector<SceneEntry> settingsScene();
+
+// The weighted pool of the demo's last long session, and that session:
+// 200,000 handles.
+inline constexpr char kWeightedPool[] =
+    "[WeaponPool]\n"
+    "WEAPON_REVOLVER_LEMAT = 10\n"
+    "shotguns = 0\n"
+    "WEAPON_RIFLE_ELEPHANT = 5\n"
+    "WEAPON_BOW_IMPROVED = 5\n";
+SessionModel weightedSession();
 
 }  // namespace sim

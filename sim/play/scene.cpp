@@ -183,7 +183,8 @@ void updateNearby(World& world, const std::vector<SceneEntry>& scene, int tick) 
   world.setNearby(std::move(handles));
 }
 
-ScenePlay::ScenePlay(ScriptHost& host) : host_(host), scene_(defaultScene()) {
+ScenePlay::ScenePlay(ScriptHost& host, std::vector<SceneEntry> scene)
+    : host_(host), scene_(std::move(scene)) {
   auto mission = std::make_unique<StoryMission>(host.game(), defaultMission());
   mission_ = mission.get();
   timeline_.emplace(mission_->plan());

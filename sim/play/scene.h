@@ -39,7 +39,7 @@ void updateNearby(World& world, const std::vector<SceneEntry>& scene, int tick);
 // Drive from the host's thread.
 class ScenePlay {
  public:
-  explicit ScenePlay(ScriptHost& host);
+  explicit ScenePlay(ScriptHost& host, std::vector<SceneEntry> scene = defaultScene());
 
   // One tick, the first being 1: the scene's peds present at it come near,
   // then the host runs a frame of msPerTick.

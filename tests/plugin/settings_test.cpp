@@ -67,7 +67,8 @@ TEST(ReadSettings, EachSettingItsValuesAndItsMistakes) {
       // The pool: weapons and classes with whole-number weights.
       {"[WeaponPool]\nWEAPON_REVOLVER_LEMAT = 5\nshotguns = 0\nWEAPON_BOW = 3 ; more bows\n",
        [](const Settings& s) {
-         return s.pool.size() == 3 && std::string(s.pool[0].weapon) == "WEAPON_REVOLVER_LEMAT" &&
+         return s.pool.size() == 3 &&
+                std::string(s.pool[0].weapon->name) == "WEAPON_REVOLVER_LEMAT" &&
                 s.pool[0].weight == 5 && s.pool[0].line == 2 && s.pool[1].weapon == nullptr &&
                 s.pool[1].weaponClass == game::WeaponClass::Shotgun && s.pool[1].weight == 0 &&
                 s.pool[2].weight == 3;
@@ -495,10 +496,9 @@ TEST_F(ChoicesTest, EveryExampleOfTheSampleFileIsCleanAndDoesWhatItSays) {
   const std::string file((std::istreambuf_iterator<char>(in)), {});
   ASSERT_FALSE(file.empty());
   auto inPool = [this](const char* weapon) {
-    return std::any_of(choices().pool.begin(), choices().pool.end(),
-                       [weapon](const PoolEntry& entry) {
-                         return entry.weapon == weapon || std::string(entry.weapon) == weapon;
-                       });
+    return std::any_of(
+        choices().pool.begin(), choices().pool.end(),
+        [weapon](const PoolEntry& entry) { return std::string(entry.weapon) == weapon; });
   };
   auto weightOf = [this](const char* weapon) {
     int32_t from = 0;
