@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   std::printf(
       "\nThe players' bounds: under %.1f microseconds a frame for each person near, under "
       "%.0f once for each person rearmed, in the fastest of %d rounds (%.0f ns, %.1f us): %s\n",
-      kEntryBoundNs / 1000, kRearmBoundNs / 1000, kRounds, perEntryFastest,
-      perRearmFastest / 1000, kept ? "kept" : "NOT KEPT");
+      kEntryBoundNs / 1000, kRearmBoundNs / 1000, kRounds, perEntryFastest, perRearmFastest / 1000,
+      kept ? "kept" : "NOT KEPT");
   return host.game().failure().empty() && kept ? 0 : 1;
 }
