@@ -28,6 +28,11 @@
 
 namespace {
 
+// Group names as text: the pointers to equal literals may differ.
+std::vector<std::string> names(const std::vector<const char*>& groups) {
+  return {groups.begin(), groups.end()};
+}
+
 IniDocument documentOf(std::string text) {
   IniDocument document;
   fillDocumentFromBytes(document, text);
@@ -165,7 +170,8 @@ TEST_F(ChoicesTest, WithoutItsSectionsEveryDeliverableKeepsItsOwn) {
     EXPECT_EQ(choices().offHandHits, 1);
     EXPECT_EQ(choices().offHandDraws, 2);
     EXPECT_EQ(choices().ammo, nullptr);
-    EXPECT_EQ(choices().reinforcedGroups, Choices().reinforcedGroups);
+    EXPECT_EQ(names(choices().reinforcedGroups),
+              (std::vector<std::string>{"REL_GANG_DUTCHS", "REL_PLAYER_ALLY"}));
     EXPECT_TRUE(choices().neverRearmedGroups.empty());
   }
   // Drawn as today: one draw of 31 for the full deliverable's pool.
@@ -408,7 +414,7 @@ TEST_F(SettingsOnScreenTest, TheFirstMistakeIsShownOnTheFirstPassAndTheRestAppli
                           "Randomizer_Config.ini line 3: explosiveAmmo is \"maybe\", neither on "
                           "nor off; kept what this build does (and 1 more)"});
   EXPECT_EQ(randomizerState.choices.offHandDraws, 4);
-  EXPECT_EQ(randomizerState.choices.neverRearmedGroups, std::vector<const char*>{"REL_COP"});
+  EXPECT_EQ(names(randomizerState.choices.neverRearmedGroups), std::vector<std::string>{"REL_COP"});
   host.runTicks(10, 16);
   EXPECT_EQ(screen().size(), 1u) << "shown once";
 }
@@ -511,9 +517,6 @@ TEST_F(ChoicesTest, EveryExampleOfTheSampleFileIsCleanAndDoesWhatItSays) {
     return 0;
   };
   using Groups = std::vector<std::string>;
-  auto names = [](const std::vector<const char*>& groups) {
-    return Groups(groups.begin(), groups.end());
-  };
   const std::map<std::string, std::function<bool()>> effects = {
       {"Example: the LeMat five times as often, no shotguns, and the Elephant rifle",
        [&] {
