@@ -126,7 +126,8 @@ void playSettingsScene(const FreshPlugin& plugin, Verdicts& verdicts) {
     for (const std::string& message : host.game().screenMessages()) {
       text += "on screen: " + message + "\n";
     }
-    text += "\n" + describePeds(host.game().world(), play.scene());
+    text += '\n';
+    text += describePeds(host.game().world(), play.scene());
     fault = settingsFault(host.game().world(), play.scene(), host.game().screenMessages());
   });
   printReport(text);
