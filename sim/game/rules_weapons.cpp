@@ -104,6 +104,52 @@ static uint64_t isWeaponSniper(GameCall& call) {
 const NativeRule rows::kIsWeaponSniper{isWeaponSniper, "yes for the sniper rifle group",
                                        "weapons.tsv"};
 
+static uint64_t isWeaponTwoHanded(GameCall& call) {
+  const GameWeapon* weapon = call.gameWeapon(0);
+  const std::string_view name = weapon ? weapon->name : std::string_view();
+  if (auto forced = call.world().forced().classTest(call.native(), name)) {
+    return *forced;
+  }
+  return weapon && isTwoHanded(*weapon) ? 1 : 0;
+}
+const NativeRule rows::kIsWeaponTwoHanded{
+    isWeaponTwoHanded,
+    "yes for the repeaters, rifles, sniper rifles, shotguns, bows and the fishing rod; no for the "
+    "sawed-off shotguns",
+    "fact 25; weapons.tsv; choice: every weapon of those groups but the sawed-off takes both "
+    "hands, the bows with them, since the scene loader asks the bow test first and no script "
+    "tells"};
+
+// Every name of the game's weapon table is a weapon, the empty hand with
+// them (choice: the scene loader tells WEAPON_UNARMED apart by name).
+static uint64_t isWeaponValid(GameCall& call) {
+  return classTest(call, [](WeaponGroup) { return true; });
+}
+const NativeRule rows::kIsWeaponValid{
+    isWeaponValid, "yes for a hash that names a weapon of the game",
+    "weapons.tsv; choice: WEAPON_UNARMED is in the game's table, so it is valid; the scripts "
+    "compare it by name after the test"};
+
+// The most rounds a ped may carry for a weapon, written into the script's
+// variable (a slot of 8 bytes, as GET_CURRENT_PED_WEAPON's): 100 of a gun's
+// or bow's ammunition, 10 of a thrown weapon, none otherwise.
+static uint64_t getMaxAmmo(GameCall& call) {
+  const GameWeapon* weapon = call.gameWeapon(2);
+  const int32_t most = weapon == nullptr         ? 0
+                       : isGun(weapon->group)    ? 100
+                       : weapon->group == Thrown ? 10
+                                                 : 0;
+  *static_cast<uint64_t*>(call.address(1)) = static_cast<uint32_t>(most);
+  return most > 0 ? 1 : 0;
+}
+const PedNativeRule rows::kGetMaxAmmo{
+    getMaxAmmo,
+    "writes the most rounds the ped may carry for the weapon into the script's variable: 100 for "
+    "a gun or bow, 10 for a thrown weapon, none for anything else; answers whether there are any",
+    "fact 24; choice: the game's limits are its weapons' data, not published; 100 is what the "
+    "scene loader gives a listed weapon",
+    OnCorpse::Answers, kAnsweredAsAlive};
+
 static uint64_t isPedCarryingWeapon(GameCall& call) {
   const std::string_view name = call.weapon(1);
   const Ped* ped = call.ped();
@@ -155,7 +201,7 @@ const PedNativeRule rows::kIsPedArmed{
 static uint64_t giveWeaponToPed(GameCall& call) {
   const GameWeapon* known = call.gameWeapon(1);
   Ped* ped = call.ped();
-  if (ped && known) {
+  if (ped && known && known->group != Unarmed) {
     const std::string_view weapon = known->name;
     const int32_t attachPoint = call.number(5);
     ped->carry(weapon);
@@ -190,10 +236,17 @@ const PedNativeRule rows::kGiveWeaponToPed{
     "the lasso as current right after it gives it in hand (fact 19)",
     OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
+// WEAPON_UNARMED made current puts the weapon in hand away: the hand is
+// empty, the weapon still carried (fact 24).
 static uint64_t setCurrentPedWeapon(GameCall& call) {
-  const std::string_view weapon = call.weapon(1);
+  const GameWeapon* known = call.gameWeapon(1);
+  const std::string_view weapon = known ? known->name : std::string_view();
   Ped* ped = call.ped();
-  if (ped && !weapon.empty() && ped->carries(weapon)) {
+  if (ped && known && known->group == Unarmed) {
+    ped->currentWeapon.clear();
+    ped->held.erase(call.number(3));
+    ped->inHandFrom = call.caller();
+  } else if (ped && !weapon.empty() && ped->carries(weapon)) {
     ped->currentWeapon = weapon;
     ped->held[call.number(3)] = weapon;
     ped->inHandFrom = call.caller();
@@ -201,9 +254,11 @@ static uint64_t setCurrentPedWeapon(GameCall& call) {
   return 0;
 }
 const PedNativeRule rows::kSetCurrentPedWeapon{
-    setCurrentPedWeapon, "equips the weapon at the attach point, if the ped carries it",
-    "fact 7; choice: a weapon the ped does not carry is not equipped, as a player cannot draw a "
-    "gun they do not have",
+    setCurrentPedWeapon,
+    "equips the weapon at the attach point, if the ped carries it; WEAPON_UNARMED empties the "
+    "hand and leaves the weapon carried",
+    "fact 7; fact 24; choice: a weapon the ped does not carry is not equipped, as a player cannot "
+    "draw a gun they do not have",
     OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
 static uint64_t hasPedGotWeapon(GameCall& call) {

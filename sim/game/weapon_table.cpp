@@ -80,12 +80,17 @@ std::string_view findAmmo(uint32_t hash) {
 
 bool isGun(WeaponGroup group) {
   using enum WeaponGroup;
-  return group == Revolver || group == Pistol || group == Bow || isTwoHanded(group);
+  return group == Revolver || group == Pistol || group == Repeater || group == Rifle ||
+         group == Sniper || group == Shotgun || group == Bow;
 }
 
-bool isTwoHanded(WeaponGroup group) {
+bool isTwoHanded(const GameWeapon& weapon) {
   using enum WeaponGroup;
-  return group == Repeater || group == Rifle || group == Sniper || group == Shotgun || group == Bow;
+  if (weapon.name.starts_with("WEAPON_SHOTGUN_SAWEDOFF")) {
+    return false;
+  }
+  return weapon.group == Repeater || weapon.group == Rifle || weapon.group == Sniper ||
+         weapon.group == Shotgun || weapon.group == Bow || weapon.group == Fishingrod;
 }
 
 }  // namespace sim

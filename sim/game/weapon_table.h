@@ -65,8 +65,10 @@ std::string_view plainAmmo(std::string_view weapon);
 // rifles, sniper rifles, shotguns, and bows, which the game counts with
 // them (its scripts write IS_WEAPON_A_GUN(w) && !IS_WEAPON_BOW(w)).
 bool isGun(WeaponGroup group);
-// Whether the group's weapons take both hands: repeaters, rifles, sniper
-// rifles, shotguns and bows.
-bool isTwoHanded(WeaponGroup group);
+// Whether the weapon takes both hands: the repeaters, rifles, sniper rifles,
+// shotguns and bows, and the fishing rod, which the game answers two-handed
+// too; but the sawed-off shotguns are one-handed, held in the pistol
+// holster (fact 25).
+bool isTwoHanded(const GameWeapon& weapon);
 
 }  // namespace sim

@@ -35,34 +35,38 @@ TEST(Rules, TheCensusFillsEightByteSlotsUpToTheAnnouncedRoom) {
 
 TEST(Rules, ClassTestsAnswerFromTheWeaponsGroup) {
   sim::ScriptHost host;
+  const uint64_t gun = sim::nativeHash("WEAPON::IS_WEAPON_A_GUN");
+  const uint64_t valid = sim::nativeHash("WEAPON::IS_WEAPON_VALID");
+  const uint64_t twoHanded = sim::nativeHash("WEAPON::_IS_WEAPON_TWO_HANDED");
   const struct {
     const char* weapon;
     std::vector<uint64_t> acceptedBy;
   } cases[] = {
-      {"WEAPON_REVOLVER_LEMAT",
-       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER")}},
-      {"WEAPON_PISTOL_MAUSER",
-       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_PISTOL")}},
+      {"WEAPON_REVOLVER_LEMAT", {valid, gun, sim::nativeHash("WEAPON::IS_WEAPON_REVOLVER")}},
+      {"WEAPON_PISTOL_MAUSER", {valid, gun, sim::nativeHash("WEAPON::IS_WEAPON_PISTOL")}},
       {"WEAPON_REPEATER_WINCHESTER",
-       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_REPEATER")}},
-      {"WEAPON_RIFLE_VARMINT",
-       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_RIFLE")}},
+       {valid, gun, twoHanded, sim::nativeHash("WEAPON::IS_WEAPON_REPEATER")}},
+      {"WEAPON_RIFLE_VARMINT", {valid, gun, twoHanded, sim::nativeHash("WEAPON::IS_WEAPON_RIFLE")}},
       // A sniper rifle is a rifle too, as the game's scripts assume.
       {"WEAPON_SNIPERRIFLE_CARCANO",
-       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),
+       {valid, gun, twoHanded, sim::nativeHash("WEAPON::IS_WEAPON_RIFLE"),
         sim::nativeHash("WEAPON::_IS_WEAPON_SNIPER")}},
       {"WEAPON_SHOTGUN_PUMP",
-       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"), sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN")}},
+       {valid, gun, twoHanded, sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN")}},
+      // The sawed-off is held in one hand (fact 25).
+      {"WEAPON_SHOTGUN_SAWEDOFF_CHARLES",
+       {valid, gun, sim::nativeHash("WEAPON::IS_WEAPON_SHOTGUN")}},
       {"WEAPON_BOW",
-       {sim::nativeHash("WEAPON::IS_WEAPON_A_GUN"),
-        sim::nativeHash("WEAPON::IS_WEAPON_BOW")}},  // bows count as guns
-      {"WEAPON_MELEE_MACHETE", {sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON")}},
-      {"WEAPON_MELEE_HATCHET", {}},  // a thrown hatchet
-      {"WEAPON_THROWN_MOLOTOV", {}},
-      {"WEAPON_LASSO", {}},
-      {"WEAPON_KIT_CAMERA", {}},
-      {"WEAPON_POISON", {}},
-      {"WEAPON_REPEATER_LANCASTER", {}},  // no weapon of the game
+       {valid, gun, twoHanded, sim::nativeHash("WEAPON::IS_WEAPON_BOW")}},  // bows count as guns
+      {"WEAPON_MELEE_MACHETE", {valid, sim::nativeHash("WEAPON::IS_WEAPON_MELEE_WEAPON")}},
+      {"WEAPON_MELEE_HATCHET", {valid}},  // a thrown hatchet
+      {"WEAPON_THROWN_MOLOTOV", {valid}},
+      {"WEAPON_LASSO", {valid}},
+      {"WEAPON_KIT_CAMERA", {valid}},
+      {"WEAPON_POISON", {valid}},
+      {"WEAPON_FISHINGROD", {valid, twoHanded}},  // the scripts exclude it by name (fact 25)
+      {"WEAPON_UNARMED", {valid}},                // the empty hand
+      {"WEAPON_REPEATER_LANCASTER", {}},          // no weapon of the game
   };
   // Every test named above is one the table's filter finds, and so is asked.
   for (const auto& c : cases) {
@@ -309,6 +313,27 @@ TEST(Rules, TheNativesMissionsArmWithChangeThePedAsTheGameDoes) {
   EXPECT_EQ(inHand(0), std::pair(1u, hash("WEAPON_REVOLVER_SCHOFIELD_BILL"))) << "in hand at once";
   EXPECT_EQ(ped.inHandFrom, caller);
   EXPECT_FALSE(ped.wasRearmed()) << "the record is of the plug-in's work";
+
+  // Put away: the hand empty, the weapon still carried; then drawn again.
+  const uint32_t schofield = hash("WEAPON_REVOLVER_SCHOFIELD_BILL");
+  natives(sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), 5, hash("WEAPON_UNARMED"), true, 0,
+          false, false);
+  EXPECT_EQ(inHand(0), std::pair(0u, hash("WEAPON_UNARMED")));
+  EXPECT_TRUE(ped.carries("WEAPON_REVOLVER_SCHOFIELD_BILL"));
+  natives(sim::nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), 5, schofield, true, 0, false, false);
+  EXPECT_EQ(inHand(0), std::pair(1u, schofield));
+  give(hash("WEAPON_UNARMED"), true, false, 0);
+  EXPECT_FALSE(ped.carries("WEAPON_UNARMED")) << "the empty hand is no weapon to give";
+
+  // The most rounds: a gun's, a thrown weapon's, none for a tool.
+  for (const auto& [weapon, most] :
+       {std::pair("WEAPON_REPEATER_CARBINE", 100), std::pair("WEAPON_THROWN_DYNAMITE", 10),
+        std::pair("WEAPON_LASSO", 0)}) {
+    uint64_t rounds = 0xffffffff;
+    const uint32_t any = natives(sim::nativeHash("WEAPON::GET_MAX_AMMO"), 5, &rounds, hash(weapon));
+    EXPECT_EQ(rounds, static_cast<uint64_t>(most)) << weapon;
+    EXPECT_EQ(any, most > 0 ? 1u : 0u) << weapon;
+  }
 
   natives(sim::nativeHash("WEAPON::REMOVE_ALL_PED_WEAPONS"), 5, true, true);
   EXPECT_TRUE(ped.carried.empty());

@@ -21,7 +21,7 @@ int32_t holsterFor(std::string_view weapon) {
   if (known == nullptr) {
     return 2;
   }
-  return known->group == WeaponGroup::Bow ? 7 : isTwoHanded(known->group) ? 9 : 2;
+  return known->group == WeaponGroup::Bow ? 7 : isTwoHanded(*known) ? 9 : 2;
 }
 
 SceneLoadResult loadRow(const ScriptNatives& natives, const SceneRow& row) {
