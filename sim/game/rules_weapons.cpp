@@ -221,6 +221,7 @@ static uint64_t giveWeaponToPed(GameCall& call) {
       ped->record.pouch[std::string(plain)] += rounds;
       ped->record.roundsFrom[std::string(plain)] = call.native();
     }
+    return call.hash(1);
   }
   return 0;
 }
@@ -228,12 +229,13 @@ const PedNativeRule rows::kGiveWeaponToPed{
     giveWeaponToPed,
     "the ped carries the weapon at the attach point, with ammoCount rounds of its plain ammunition "
     "in the pouch, or for a thrown weapon that many in hand; forced into the hand at the main hand "
-    "it is in hand at once",
+    "it is in hand at once; answers the weapon's hash, or 0 when nothing was given",
     "fact 3; weapon-ammo.tsv; choice: an off-hand grant needs no dual-wield permission, since the "
     "game's scripts give second revolvers without asking for one; a negative count gives no "
     "rounds; choice: a weapon given into the holster (forceInHolster, fact 19) leaves what is in "
     "hand as it was, and one forced into the main hand is in hand at once, since grays1.c asks for "
-    "the lasso as current right after it gives it in hand (fact 19)",
+    "the lasso as current right after it gives it in hand (fact 19); natives.tsv: the scene "
+    "loader keeps the hash the grant answers and equips it",
     OnCorpse::LeavesAsItLies, kLeftAsItLies};
 
 // WEAPON_UNARMED made current puts the weapon in hand away: the hand is

@@ -3,7 +3,6 @@
 #include "sim/game/name_hash.h"
 #include "sim/game/native_table.h"
 #include "sim/game/scripts/weapon_grant.h"
-#include "sim/game/weapon_table.h"
 
 namespace sim {
 
@@ -11,17 +10,21 @@ namespace {
 
 constexpr std::string_view kUnarmed = "WEAPON_UNARMED";
 
-// The holster the weapon goes into: 7 for a bow, 9 for another two-handed
-// weapon, 2 (a pistol holster) otherwise (abigail2_1.c 76739 to 76750). The
-// script's own tests of the weapon (func_1550, and _IS_WEAPON_TWO_HANDED, a
-// native the research's data does not cover) are read here from the
-// weapon's kind in the game's table.
-int32_t holsterFor(std::string_view weapon) {
-  const GameWeapon* known = findWeapon(gameNameHash(weapon));
-  if (known == nullptr) {
-    return 2;
+// A listed weapon the loader gives: valid, asked first, and not the empty
+// hand (func_685; natives.tsv).
+bool isListedWeapon(const ScriptNatives& natives, const SceneRow& row) {
+  return natives(nativeHash("WEAPON::IS_WEAPON_VALID"), gameNameHash(row.weapon)) != 0 &&
+         row.weapon != kUnarmed;
+}
+
+// The holster the weapon goes into: 7 for a bow (func_1550), 9 for another
+// weapon the game calls two-handed, 2 (a pistol holster) otherwise, and
+// there a second copy may be given (abigail2_1.c 76739 to 76750; fact 25).
+int32_t holsterFor(const ScriptNatives& natives, uint32_t weapon) {
+  if (natives(nativeHash("WEAPON::IS_WEAPON_BOW"), weapon) != 0) {
+    return 7;
   }
-  return known->group == WeaponGroup::Bow ? 7 : isTwoHanded(*known) ? 9 : 2;
+  return natives(nativeHash("WEAPON::_IS_WEAPON_TWO_HANDED"), weapon) != 0 ? 9 : 2;
 }
 
 SceneLoadResult loadRow(const ScriptNatives& natives, const SceneRow& row) {
@@ -35,21 +38,21 @@ SceneLoadResult loadRow(const ScriptNatives& natives, const SceneRow& row) {
       return {SceneLoad::PassedOverHorse};
     }
   }
-  // A listed weapon, not unarmed (func_685).
-  if (row.weapon.empty() || row.weapon == kUnarmed) {
+  if (!isListedWeapon(natives, row)) {
     return {SceneLoad::PassedOverUnarmed};
   }
-  const uint32_t weapon = gameNameHash(row.weapon);
+  uint32_t weapon = gameNameHash(row.weapon);
   SceneLoadResult result{SceneLoad::HadIt};
-  // Given only when the person lacks it, into the holster (76738 to 76751).
+  // Given only when the person lacks it, into the holster; the row keeps
+  // what the grant answers, which the equip then compares (76738 to 76751).
   if (natives(nativeHash("WEAPON::HAS_PED_GOT_WEAPON"), row.ped, weapon, 0, false) == 0) {
-    const int32_t holster = holsterFor(row.weapon);
-    giveWeaponToPed(natives, {.ped = row.ped,
-                              .weapon = weapon,
-                              .ammoCount = 100,
-                              .forceInHolster = true,
-                              .attachPoint = holster,
-                              .allowMultipleCopies = holster == 2});
+    const int32_t holster = holsterFor(natives, weapon);
+    weapon = giveWeaponToPed(natives, {.ped = row.ped,
+                                       .weapon = weapon,
+                                       .ammoCount = 100,
+                                       .forceInHolster = true,
+                                       .attachPoint = holster,
+                                       .allowMultipleCopies = holster == 2});
     result.load = SceneLoad::Given;
   }
   // Made current only when the row asks and another is in hand

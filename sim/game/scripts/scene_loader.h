@@ -3,9 +3,10 @@
 // abigail2_1.c func_2188, lines 76724 to 76758). It runs once, when a scene
 // loads, over the scene's table of people, which comes from the scene's data
 // file: for each living person who is not a horse and whose listed weapon
-// is not unarmed, it gives the weapon into the holster, only when the person
-// lacks it, and makes it current only when the table asks and another is in
-// hand. It removes nothing.
+// is valid and not unarmed, it gives the weapon into the holster the game's
+// bow and two-handed tests choose, only when the person lacks it, and makes
+// the weapon the grant answers current only when the table asks and another
+// is in hand. It removes nothing.
 //
 // Called from a game script's frame, on the host's thread.
 #pragma once
