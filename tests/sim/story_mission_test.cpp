@@ -11,6 +11,7 @@
 #include "sim/game/name_hash.h"
 #include "sim/game/scripts/scene_loader.h"
 #include "sim/game/scripts/story_mission.h"
+#include "sim/game/scripts/weapon_grant.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {
@@ -133,6 +134,73 @@ TEST(StoryMission, TheToolMomentGoesOnOnlyOnceTheToolIsInHand) {
     EXPECT_EQ(played.toolMomentDoneAt(), c.doneAt) << c.tool;
     EXPECT_EQ(played.toolGivenAgain(), c.givenAgain) << c.tool;
     EXPECT_FALSE(game.world().missionFlag()) << "the mission ended";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The missions' give helper, as fact 24 describes it: the dead passed over
+// unless it is told otherwise, -1 rounds asked of GET_MAX_AMMO, ignoreUnlocks
+// only for a weapon the ped has already.
+TEST(GiveHelper, GivesAsTheMissionsHelperDoes) {
+  const struct {
+    const char* what;
+    sim::Ped ped;
+    sim::HelperGive give;
+    bool given;
+    uint64_t rounds;         // the grant's third argument
+    uint64_t ignoreUnlocks;  // its eleventh
+  } cases[] = {
+      {"a gun, as many rounds as may be carried",
+       {},
+       {.weapon = sim::gameNameHash("WEAPON_REPEATER_CARBINE"), .forceInHand = true},
+       true,
+       100,
+       0},
+      {"one the ped has already",
+       {.carried = {"WEAPON_REPEATER_CARBINE"}},
+       {.weapon = sim::gameNameHash("WEAPON_REPEATER_CARBINE"), .rounds = 12},
+       true,
+       12,
+       1},
+      {"the lasso, which carries no rounds",
+       {},
+       {.weapon = sim::gameNameHash("WEAPON_LASSO"), .forceInHand = true},
+       true,
+       0,
+       0},
+      {"the dead", {.dead = true}, {.weapon = sim::gameNameHash("WEAPON_BOW")}, false, 0, 0},
+      {"the dead, told to give anyway",
+       {.dead = true},
+       {.weapon = sim::gameNameHash("WEAPON_BOW"), .rounds = 5, .evenIfDead = true},
+       true,
+       5,
+       0},
+  };
+  for (const auto& c : cases) {
+    sim::Game game;
+    sim::Ped ped = c.ped;
+    ped.handle = 7;
+    game.world().addPed(ped);
+    sim::HelperGive give = c.give;
+    give.ped = 7;
+    const sim::ScriptNatives natives(game, game.addCaller("helper"));
+    const uint32_t answered = sim::missionGive(natives, give);
+    const sim::NativeCall* grant = nullptr;
+    for (const sim::NativeCall& call : game.trace()) {
+      grant = call.hash == sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED") ? &call : grant;
+    }
+    EXPECT_EQ(grant != nullptr, c.given) << c.what;
+    // A grant to a body is made, and the game leaves the body as it lies.
+    EXPECT_EQ(answered, c.given && !c.ped.dead ? give.weapon : 0u) << c.what;
+    if (grant != nullptr) {
+      EXPECT_EQ(grant->args[2], c.rounds) << c.what;
+      EXPECT_EQ(grant->args[3], uint64_t{give.forceInHand}) << c.what;
+      EXPECT_EQ(grant->args[10], c.ignoreUnlocks) << c.what;
+    }
+    EXPECT_EQ(game.failure(), "") << c.what;
   }
 }
 

@@ -111,8 +111,9 @@ void StoryMission::removeAllThenGive() {
 }
 
 // grays1.c 56926 to 56937: once the person is at the target (the distance
-// gate, plan.toolFrom), the tool is given in hand whenever another weapon
-// is current, and the moment goes on (the hogtie) only once the tool is.
+// gate, plan.toolFrom), the tool is given through the missions' give helper,
+// in hand, whenever another weapon is current, and the moment goes on (the
+// hogtie) only once the tool is.
 void StoryMission::toolMoment() {
   const int32_t ped = plan_.cast[plan_.tool.person].handle;
   if (isDead(toolMomentCalls_, ped)) {
@@ -125,9 +126,7 @@ void StoryMission::toolMoment() {
     return static_cast<uint32_t>(weapon);
   };
   if (current() != tool) {
-    giveWeaponToPed(
-        toolMomentCalls_,
-        {.ped = ped, .weapon = tool, .ammoCount = 1, .forceInHand = true, .ignoreUnlocks = true});
+    missionGive(toolMomentCalls_, {.ped = ped, .weapon = tool, .forceInHand = true});
     ++toolGivenAgain_;
   }
   if (current() == tool) {
