@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/game/name_hash.h"
 #include "sim/game/thousands.h"
+#include "sim/game/weapon_table.h"
 #include "sim/play/demo_runs.h"
 #include "sim/play/scene_report.h"
 
@@ -167,7 +169,8 @@ void printWeightedSession(const SessionFigures& figures, Verdicts& verdicts) {
             std::to_string(kWeapons);
   }
   for (const auto& [weapon, count] : figures.mainWeapons) {
-    int weight = weapon.starts_with("WEAPON_SHOTGUN") ? 0 : 1;
+    const GameWeapon* known = findWeapon(gameNameHash(weapon));
+    int weight = known != nullptr && known->group == WeaponGroup::Shotgun ? 0 : 1;
     for (const auto& [named, its] : kWeights) {
       weight = weapon == named ? its : weight;
     }
