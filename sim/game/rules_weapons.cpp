@@ -13,14 +13,14 @@ namespace {
 
 using enum WeaponGroup;
 
-// A class test answers from the weapon's group, unless a test forced it.
-uint64_t classTest(GameCall& call, bool (*accepts)(WeaponGroup)) {
+// A class test answers from what the weapon is, unless a test forced it.
+uint64_t classTest(GameCall& call, bool (*accepts)(const GameWeapon&)) {
   const GameWeapon* weapon = call.gameWeapon(0);
   const std::string_view name = weapon ? weapon->name : std::string_view();
   if (auto forced = call.world().forced().classTest(call.native(), name)) {
     return *forced;
   }
-  return weapon && accepts(weapon->group) ? 1 : 0;
+  return weapon && accepts(*weapon) ? 1 : 0;
 }
 
 // IS_PED_ARMED's mask bits are not documented for this game; the scripts
@@ -47,7 +47,7 @@ uint32_t armedTypeBits(WeaponGroup group) {
 //   are thrown weapons with ammunition of their own (AMMO_HATCHET,
 //   AMMO_HATCHET_CLEAVER), so the melee test says no to them.
 static uint64_t isWeaponAGun(GameCall& call) {
-  return classTest(call, isGun);
+  return classTest(call, [](const GameWeapon& weapon) { return isGun(weapon.group); });
 }
 const NativeRule rows::kIsWeaponAGun{
     isWeaponAGun, "yes for revolvers, pistols, repeaters, rifles, sniper rifles, shotguns and bows",
@@ -55,7 +55,7 @@ const NativeRule rows::kIsWeaponAGun{
     "!IS_WEAPON_BOW(w)"};
 
 static uint64_t isWeaponMeleeWeapon(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Melee; });
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Melee; });
 }
 const NativeRule rows::kIsWeaponMeleeWeapon{
     isWeaponMeleeWeapon, "yes for the melee group",
@@ -63,23 +63,23 @@ const NativeRule rows::kIsWeaponMeleeWeapon{
     "their own, so they are thrown weapons"};
 
 static uint64_t isWeaponPistol(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Pistol; });
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Pistol; });
 }
 const NativeRule rows::kIsWeaponPistol{isWeaponPistol, "yes for the pistol group", "weapons.tsv"};
 
 static uint64_t isWeaponRevolver(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Revolver; });
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Revolver; });
 }
 const NativeRule rows::kIsWeaponRevolver{isWeaponRevolver, "yes for the revolver group",
                                          "weapons.tsv"};
 
 static uint64_t isWeaponBow(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Bow; });
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Bow; });
 }
 const NativeRule rows::kIsWeaponBow{isWeaponBow, "yes for the bow group", "weapons.tsv"};
 
 static uint64_t isWeaponRepeater(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Repeater; });
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Repeater; });
 }
 const NativeRule rows::kIsWeaponRepeater{isWeaponRepeater, "yes for the repeater group",
                                          "weapons.tsv"};
@@ -87,30 +87,27 @@ const NativeRule rows::kIsWeaponRepeater{isWeaponRepeater, "yes for the repeater
 // Sniper rifles are rifles too: the game's scripts write IS_WEAPON_RIFLE(w)
 // && !_IS_WEAPON_SNIPER(w) (long_update.c:65365).
 static uint64_t isWeaponRifle(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Rifle || group == Sniper; });
+  return classTest(call, [](const GameWeapon& weapon) {
+    return weapon.group == Rifle || weapon.group == Sniper;
+  });
 }
 const NativeRule rows::kIsWeaponRifle{isWeaponRifle, "yes for the rifle and sniper rifle groups",
                                       "weapons.tsv; fact 13"};
 
 static uint64_t isWeaponShotgun(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Shotgun; });
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Shotgun; });
 }
 const NativeRule rows::kIsWeaponShotgun{isWeaponShotgun, "yes for the shotgun group",
                                         "weapons.tsv"};
 
 static uint64_t isWeaponSniper(GameCall& call) {
-  return classTest(call, [](WeaponGroup group) { return group == Sniper; });
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Sniper; });
 }
 const NativeRule rows::kIsWeaponSniper{isWeaponSniper, "yes for the sniper rifle group",
                                        "weapons.tsv"};
 
 static uint64_t isWeaponTwoHanded(GameCall& call) {
-  const GameWeapon* weapon = call.gameWeapon(0);
-  const std::string_view name = weapon ? weapon->name : std::string_view();
-  if (auto forced = call.world().forced().classTest(call.native(), name)) {
-    return *forced;
-  }
-  return weapon && isTwoHanded(*weapon) ? 1 : 0;
+  return classTest(call, isTwoHanded);
 }
 const NativeRule rows::kIsWeaponTwoHanded{
     isWeaponTwoHanded,
@@ -123,7 +120,7 @@ const NativeRule rows::kIsWeaponTwoHanded{
 // Every name of the game's weapon table is a weapon, the empty hand with
 // them (choice: the scene loader tells WEAPON_UNARMED apart by name).
 static uint64_t isWeaponValid(GameCall& call) {
-  return classTest(call, [](WeaponGroup) { return true; });
+  return classTest(call, [](const GameWeapon&) { return true; });
 }
 const NativeRule rows::kIsWeaponValid{
     isWeaponValid, "yes for a hash that names a weapon of the game",
