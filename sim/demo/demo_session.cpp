@@ -79,9 +79,11 @@ std::string sceneFault(const World& world, const std::vector<SceneEntry>& scene)
 }
 
 // The mission went on beside the plug-in: the tool moment went on, the dead
-// and the horse got nothing, no call of the mission reached a body, and a
-// scene load that does not ask for the equip left the randomizer's weapon in
-// hand.
+// and the horse got nothing, no call of the mission reached a body, a scene
+// load that does not ask for the equip left the randomizer's weapon in
+// hand, the companions were rearmed and, under the default settings, not
+// reinforced, and a person created without a collection was armed by the
+// mission alone.
 std::string missionFault(const Game& game, const ScenePlay& play) {
   const StoryMission& mission = play.mission();
   const MissionPlan& plan = mission.plan();
@@ -103,7 +105,48 @@ std::string missionFault(const Game& game, const ScenePlay& play) {
       return "the scene load took " + person.label + "'s weapon without being asked to";
     }
   }
+  for (size_t i = 0; i < plan.cast.size(); ++i) {
+    const MissionPerson& person = plan.cast[i];
+    const Ped& ped = game.world().peds().at(person.handle);
+    if (person.joinsPlayer &&
+        (ped.group != "REL_COMPANION_GROUP" || !ped.wasRearmed() || ped.wasReinforced())) {
+      return person.label + " was not a companion rearmed and left as tough as it was";
+    }
+    const std::vector<HandEvent>& events = play.timeline().of(i);
+    const auto armed = std::find_if(events.begin(), events.end(),
+                                    [](const HandEvent& event) { return !event.inHand.empty(); });
+    if (!person.collection && person.human &&
+        (ped.wasRearmed() || armed == events.end() || armed->by.empty() ||
+         !armed->by.back().starts_with("mission "))) {
+      return person.label + " was not unarmed until the mission armed them";
+    }
+  }
   return {};
+}
+
+// How long each weapon the plug-in put in a mission person's hand stayed
+// there, as "Bill 120, ..." in `measured`; a fault when a hold ended other
+// than by a moment of the mission, the person's death or the session's end.
+std::string holdFault(const ScenePlay& play, std::string& measured) {
+  const MissionPlan& plan = play.mission().plan();
+  std::string fault;
+  int holds = 0;
+  for (size_t i = 0; i < plan.cast.size(); ++i) {
+    const auto hold = play.timeline().randomizerHold(i, kDemoTicks);
+    if (!hold) {
+      continue;
+    }
+    ++holds;
+    const std::string& label = plan.cast[i].label;
+    measured += (measured.empty() ? "" : ", ") + label.substr(0, label.find(',')) + " " +
+                std::to_string(hold->ticks);
+    const bool byTheMission =
+        hold->takenBy.starts_with("mission ") && hold->takenBy.find(',') == std::string::npos;
+    if (!hold->takenBy.empty() && hold->takenBy != "death" && !byTheMission && fault.empty()) {
+      fault = label + "'s weapon was taken by " + hold->takenBy;
+    }
+  }
+  return holds == 0 ? "the plug-in put no weapon in a mission person's hand" : fault;
 }
 
 }  // namespace
@@ -149,9 +192,17 @@ void playDemoSession(ScriptHost& host, const std::function<void()>& unload, bool
   const std::string mission = missionFault(game, play);
   verdicts.judge(
       "the mission went on beside the plug-in: its lasso moment went on, the dead and the horse "
-      "got nothing, and a scene load kept the randomizer's weapon in hand where it did not ask "
-      "for the equip",
+      "got nothing, a scene load kept the randomizer's weapon in hand where it did not ask for "
+      "the equip, its companions were rearmed but not reinforced, and the one it created "
+      "without a collection was unarmed until it armed them",
       mission.empty(), mission);
+  std::string measured;
+  const std::string held = holdFault(play, measured);
+  verdicts.judge(
+      "each weapon the randomizer put in a mission person's hand stayed there until a moment of "
+      "the mission took it, the person died or the session ended; held, in ticks, measured: " +
+          measured,
+      held.empty(), held);
 
   const std::string notes = describeNotes(game);
   printReport(

@@ -14,6 +14,8 @@ constexpr int kTickWidth = 2;
 constexpr int kRowHeight = 30;
 constexpr int kBarHeight = 20;
 constexpr int kTop = 40;
+constexpr int kLegendRow = 20;
+constexpr int kLegendRows = 2;  // beyond the first: room for ten callers
 
 // A stretch of ticks with one weapon in hand, and who put it there.
 struct Segment {
@@ -77,7 +79,7 @@ std::string drawTimelineSvg(const ScenePlay& play, int lastTick) {
   }
   const int width = x(lastTick + 1) + 20;
   const int rowsEnd = kTop + static_cast<int>(plan.cast.size()) * kRowHeight;
-  const int height = rowsEnd + 70;
+  const int height = rowsEnd + 70 + kLegendRows * kLegendRow;
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
                     "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
                     std::to_string(width) + " " + std::to_string(height) +
@@ -94,12 +96,24 @@ std::string drawTimelineSvg(const ScenePlay& play, int lastTick) {
     svg += "<line x1=\"" + std::to_string(x(1)) + "\" y1=\"" + std::to_string(middle) + "\" x2=\"" +
            std::to_string(x(lastTick + 1)) + "\" y2=\"" + std::to_string(middle) +
            "\" stroke=\"#dddddd\"/>\n";
+    bool held = false;
     for (const Segment& segment : segments(play.timeline().of(i), lastTick)) {
-      if (segment.weapon.empty()) {
-        continue;
-      }
       const int left = x(segment.from);
       const int barWidth = (segment.to - segment.from) * kTickWidth;
+      if (segment.weapon.empty()) {
+        // An empty hand after a weapon: put away, drawn as an outline.
+        if (held) {
+          svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" +
+                 std::to_string(middle - kBarHeight / 2) + "\" width=\"" +
+                 std::to_string(barWidth) + "\" height=\"" + std::to_string(kBarHeight) +
+                 "\" fill=\"white\" stroke=\"#555555\" stroke-dasharray=\"4 2\"><title>hand "
+                 "empty from tick " +
+                 std::to_string(segment.from) + ", emptied by " + escaped(segment.by) +
+                 "</title></rect>\n";
+        }
+        continue;
+      }
+      held = true;
       svg += "<rect x=\"" + std::to_string(left) + "\" y=\"" +
              std::to_string(middle - kBarHeight / 2) + "\" width=\"" + std::to_string(barWidth) +
              "\" height=\"" + std::to_string(kBarHeight) + "\" fill=\"" + colours[segment.by] +
@@ -130,19 +144,43 @@ std::string drawTimelineSvg(const ScenePlay& play, int lastTick) {
            std::to_string(rowsEnd + 17) + "\" text-anchor=\"middle\">tick " +
            std::to_string(std::max(tick, 1)) + "</text>\n";
   }
+  // The legend: a swatch a caller, an outline for an empty hand and a bar
+  // for a death, in rows as wide as the picture.
   int legendX = 10;
-  const int legendY = rowsEnd + 40;
+  int legendY = rowsEnd + 40;
+  auto place = [&](int itemWidth) {
+    if (legendX + itemWidth > width - 10) {
+      legendX = 10;
+      legendY += kLegendRow;
+    }
+    const int at = legendX;
+    legendX += itemWidth;
+    return at;
+  };
+  auto label = [&](int at, const std::string& text) {
+    svg += "<text x=\"" + std::to_string(at + 16) + "\" y=\"" + std::to_string(legendY + 10) +
+           "\">" + escaped(text) + "</text>\n";
+  };
+  auto itemWidth = [](const std::string& text) {
+    return 16 + static_cast<int>(text.size()) * 7 + 16;
+  };
   for (const std::string& who : legend) {
-    svg += "<rect x=\"" + std::to_string(legendX) + "\" y=\"" + std::to_string(legendY) +
-           "\" width=\"12\" height=\"12\" fill=\"" + colours[who] + "\"/>\n<text x=\"" +
-           std::to_string(legendX + 16) + "\" y=\"" + std::to_string(legendY + 10) + "\">" +
-           escaped(who) + "</text>\n";
-    legendX += 16 + static_cast<int>(who.size()) * 7 + 16;
+    const int at = place(itemWidth(who));
+    svg += "<rect x=\"" + std::to_string(at) + "\" y=\"" + std::to_string(legendY) +
+           "\" width=\"12\" height=\"12\" fill=\"" + colours[who] + "\"/>\n";
+    label(at, who);
   }
-  svg += "<line x1=\"" + std::to_string(legendX) + "\" y1=\"" + std::to_string(legendY) +
-         "\" x2=\"" + std::to_string(legendX) + "\" y2=\"" + std::to_string(legendY + 12) +
-         "\" stroke=\"black\" stroke-width=\"3\"/>\n<text x=\"" + std::to_string(legendX + 6) +
-         "\" y=\"" + std::to_string(legendY + 10) + "\">dies</text>\n";
+  const std::string empty = "hand empty (a weapon put away)";
+  int at = place(itemWidth(empty));
+  svg += "<rect x=\"" + std::to_string(at) + "\" y=\"" + std::to_string(legendY) +
+         "\" width=\"12\" height=\"12\" fill=\"white\" stroke=\"#555555\" "
+         "stroke-dasharray=\"4 2\"/>\n";
+  label(at, empty);
+  at = place(itemWidth("dies"));
+  svg += "<line x1=\"" + std::to_string(at + 6) + "\" y1=\"" + std::to_string(legendY) +
+         "\" x2=\"" + std::to_string(at + 6) + "\" y2=\"" + std::to_string(legendY + 12) +
+         "\" stroke=\"black\" stroke-width=\"3\"/>\n";
+  label(at, "dies");
   svg += "</svg>\n";
   return svg;
 }

@@ -133,24 +133,60 @@ std::vector<SceneEntry> defaultScene() {
 
 // The simulator's own mission (choice: the scene's table and the mission's
 // moments are the game's data files and scripts, which are not published;
-// these rows take one of each kind the scripts show). The horse's row lists
-// a weapon, so that only the loader's horse test passes it over.
+// the people and moments take each kind the scripts show, the moments in
+// roughly the proportion fact 24 counts: five gives in hand, the lasso's
+// among them, four put-aways, four named weapons made current, two
+// remove-alls). The horse's row lists a weapon, so that only the loader's
+// horse test passes it over.
 MissionPlan defaultMission() {
+  using enum MomentKind;
   return {
       .starts = 5,
       .sceneLoads = 100,
-      .namedWeapons = 130,
-      .removeAll = 180,
       .toolFrom = 150,
       .ends = 240,
       .cast =
           {
-              {121, "Bill, on the job", "CS_billwilliamson", "REL_GANG_DUTCHS", true, 5},
-              {122, "Hosea, on the job", "CS_hoseamatthews", "REL_GANG_DUTCHS", true, 20},
-              {123, "O'Driscoll, shot at tick 80", "G_M_M_UniDuster_01", "REL_CIV", true, 20, 80},
-              {124, "O'Driscoll rifleman", "G_M_M_UniDuster_01", "REL_CIV", true, 20},
-              {125, "Lenny, with the lasso", "CS_lenny", "REL_GANG_DUTCHS", true, 140},
-              {126, "Bill's horse", "A_C_Horse_KentuckySaddle_Black", "REL_ANIMAL", false, 5},
+              {.handle = 121,
+               .label = "Bill, riding with you",
+               .model = "CS_billwilliamson",
+               .group = "REL_GANG_DUTCHS",
+               .joinsPlayer = true,
+               .arrives = 5},
+              {.handle = 122,
+               .label = "Hosea, riding with you",
+               .model = "CS_hoseamatthews",
+               .group = "REL_GANG_DUTCHS",
+               .joinsPlayer = true,
+               .arrives = 20},
+              {.handle = 123,
+               .label = "O'Driscoll, shot at tick 80",
+               .model = "G_M_M_UniDuster_01",
+               .group = "REL_PLAYER_ENEMY",
+               .arrives = 20,
+               .dies = 80},
+              {.handle = 124,
+               .label = "O'Driscoll rifleman",
+               .model = "G_M_M_UniDuster_01",
+               .group = "REL_PLAYER_ENEMY",
+               .arrives = 20},
+              {.handle = 125,
+               .label = "Lenny, with the lasso",
+               .model = "CS_lenny",
+               .group = "REL_GANG_DUTCHS",
+               .arrives = 140},
+              {.handle = 126,
+               .label = "Bill's horse",
+               .model = "A_C_Horse_KentuckySaddle_Black",
+               .group = "REL_ANIMAL",
+               .human = false,
+               .arrives = 5},
+              {.handle = 127,
+               .label = "Lookout, created unarmed",
+               .model = "G_M_M_UniDuster_01",
+               .group = "REL_PLAYER_ENEMY",
+               .collection = false,
+               .arrives = 20},
           },
       .scene =
           {
@@ -161,8 +197,23 @@ MissionPlan defaultMission() {
               {4, "WEAPON_SNIPERRIFLE_ROLLINGBLOCK_LENNY", false},
               {5, "WEAPON_REPEATER_CARBINE", true},
           },
-      .named = {{0, "WEAPON_RIFLE_BOLTACTION_BILL"}, {2, "WEAPON_REVOLVER_CATTLEMAN"}},
-      .removeAllThenGive = {1, "WEAPON_REVOLVER_CATTLEMAN_HOSEA"},
+      .moments =
+          {
+              {45, PutAway, 1},
+              {50, GiveInHand, 2, "WEAPON_REPEATER_CARBINE"},
+              {70, MakeCurrent, 1, "WEAPON_REVOLVER_CATTLEMAN_HOSEA"},
+              {90, GiveInHand, 3, "WEAPON_RIFLE_SPRINGFIELD"},
+              {110, GiveInHand, 6, "WEAPON_REPEATER_CARBINE"},
+              {120, PutAway, 3},
+              {130, CutsceneSetUp, 0, "WEAPON_RIFLE_BOLTACTION_BILL"},
+              {130, CutsceneSetUp, 2, "WEAPON_REVOLVER_CATTLEMAN"},
+              {160, MakeCurrent, 3, "WEAPON_RIFLE_SPRINGFIELD"},
+              {170, PutAway, 0},
+              {180, RemoveAllThenGive, 1, "WEAPON_REVOLVER_CATTLEMAN_HOSEA"},
+              {200, GiveInHand, 0, "WEAPON_REVOLVER_SCHOFIELD_BILL"},
+              {210, PutAway, 4},
+              {225, RemoveAllThenGive, 6, "WEAPON_REVOLVER_CATTLEMAN"},
+          },
       .tool = {4, "WEAPON_LASSO"},
   };
 }

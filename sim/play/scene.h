@@ -21,11 +21,12 @@ struct SceneEntry {
 };
 
 std::vector<SceneEntry> defaultScene();
-// The mission of the default scene, over the demo's 300 ticks: five people
-// and a horse, created at tick 5, come near; an O'Driscoll is shot at tick
-// 80; the scene loads at tick 100, named guns come at 130, Lenny reaches
-// the man he must hogtie at 150 (ten ticks after he comes near), and Hosea's
-// weapons are all taken at 180, one given back.
+// The mission of the default scene, over the demo's 300 ticks: six people
+// and a horse, created at tick 5, come near, two of them riding with the
+// player in the companions' group and one created unarmed; an O'Driscoll is
+// shot at tick 80; the scene loads at tick 100, Lenny reaches the man he
+// must hogtie at 150 (ten ticks after he comes near), and fourteen moments
+// between ticks 45 and 225 give, put away, make current and take weapons.
 MissionPlan defaultMission();
 
 // Puts every ped of the scene into the world.

@@ -119,8 +119,9 @@ figure("sim/README.md", r"slots × (\d+) takings", "counter max")
 figure("sim/README.md", r"\((\d+) × (\d+) = ([\d,]+)\)", "slots", "counter max", "wrap first in")
 figure("sim/README.md", r"going over (\d+) ticks", "scene ticks")
 not_printed("sim/README.md", r"a (32)-bit argument", "the width of an argument of the protocol")
-not_printed("sim/README.md", r"facts \d+, \d+ and \d+", "the numbers of cited facts")
 not_printed("sim/README.md", r"\(fact (\d+)\)", "the number of a cited fact")
+not_printed("sim/README.md", r"\bfacts? \d+(?: and \d+ to \d+)?(?=,? [a-z(])",
+            "the numbers of cited facts")
 
 # tests/README.md, the suites
 figure("tests/README.md", r"at most (\d+) columns, the width", "columns")
@@ -247,6 +248,8 @@ figure("packaging/README.txt", r"with (\d+) health and (\d+) armour", "health", 
 figure("packaging/README.txt", r"randomizer_full\.asi (\d+) weapons", "weapons")
 figure("packaging/README.txt", r"The same (\d+) weapons", "weapons")
 figure("packaging/README.txt", r"toggleKey = (\d+) for F3", "F3")
+not_printed("packaging/README.txt", r"never add more than (\d+) armour",
+            "the armour of fact 5, which check_claims.py holds the sentence to")
 not_printed("packaging/README.txt", r"WEAPON_[A-Z_]+ = (\d+)",
             "a weight, as a line of the settings file writes it")
 figure("packaging/README.txt", r"on a (\d+)-core",

@@ -1,14 +1,19 @@
 // A story mission beside the plug-in, as the demo plays it and as the
 // game's scripts arm their people: a scene load gives into the holster and
 // equips only where its table asks, so a companion keeps the randomizer's
-// weapon in hand through it; the mission's own moments put named weapons in
-// hand; the moment that waits on a tool goes on with the randomizer on; the
-// horse and the dead are passed over; and every call of the mission is one
-// the game's scripts make. Linked into the test program of each deliverable.
+// weapon in hand through it; the mission's own moments give, put away, make
+// current and take weapons, whatever the randomizer gave; its companions
+// are rearmed but not reinforced; a person created without a collection is
+// unarmed until the mission arms them; the moment that waits on a tool goes
+// on with the randomizer on; the horse and the dead are passed over; and
+// every call of the mission is one the game's scripts make. Linked into the
+// test program of each deliverable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "randomizer/registry.h"
@@ -20,7 +25,7 @@
 namespace {
 
 // Places in the default mission's cast.
-constexpr size_t kBill = 0, kHosea = 1, kShot = 2, kLenny = 4, kHorse = 5;
+constexpr size_t kBill = 0, kHosea = 1, kShot = 2, kLenny = 4, kHorse = 5, kLookout = 6;
 
 class MissionTest : public PluginTest {
  protected:
@@ -61,23 +66,100 @@ TEST_F(MissionTest, AScenesTableEquipsOnlyWhereItAsks) {
   EXPECT_EQ(inHand[kBill][load], bill.record.mainWeapon);
   EXPECT_EQ(bill.held.at(9), "WEAPON_RIFLE_BOLTACTION_BILL") << "the two-handed holster";
 
-  // Hosea's row asks for the equip: his shotgun is in hand again.
-  const sim::Ped& hosea = person(kHosea);
-  ASSERT_TRUE(hosea.wasRearmed());
-  EXPECT_EQ(inHand[kHosea][load - 1], hosea.record.mainWeapon);
+  // Hosea's row asks for the equip: his shotgun takes the place of the
+  // revolver a moment made current.
+  EXPECT_EQ(inHand[kHosea][load - 1], "WEAPON_REVOLVER_CATTLEMAN_HOSEA");
   EXPECT_TRUE(loaded[kHosea].madeCurrent);
   EXPECT_EQ(inHand[kHosea][load], "WEAPON_SHOTGUN_SEMIAUTO_HOSEA");
 }
 
-TEST_F(MissionTest, TheMissionsOwnMomentsPutNamedWeaponsInHand) {
-  play();
-  EXPECT_EQ(inHand[kBill][plan().namedWeapons - 1], person(kBill).record.mainWeapon);
-  EXPECT_EQ(inHand[kBill][plan().namedWeapons], "WEAPON_RIFLE_BOLTACTION_BILL");
+// Each moment, read from the plan: what the person holds in hand after it.
+// A put-away empties the hand and leaves the weapon carried, in the
+// timeline too; a remove-all leaves the one weapon given.
+TEST_F(MissionTest, TheMissionsOwnMomentsChangeWhatIsInHand) {
+  // The person just before and just after each moment's tick.
+  std::map<std::pair<int, size_t>, sim::Ped> seen;
+  sim::playDemoTicks(host, scene, [&](int tick, bool) {
+    for (const sim::Moment& moment : plan().moments) {
+      if (tick == moment.tick - 1 || tick == moment.tick) {
+        seen[{tick, moment.person}] = person(moment.person);
+      }
+    }
+  });
+  ASSERT_EQ(host.game().failure(), "");
+  for (const sim::Moment& moment : plan().moments) {
+    const sim::Ped& was = seen.at({moment.tick - 1, moment.person});
+    const sim::Ped& now = seen.at({moment.tick, moment.person});
+    SCOPED_TRACE(plan().cast[moment.person].label + " at tick " + std::to_string(moment.tick));
+    if (was.dead) {
+      EXPECT_EQ(now.currentWeapon, was.currentWeapon) << "the dead are passed over";
+      EXPECT_EQ(now.carried, was.carried);
+      continue;
+    }
+    switch (moment.kind) {
+      case sim::MomentKind::PutAway: {
+        ASSERT_NE(was.currentWeapon, "") << "something in hand to put away";
+        EXPECT_EQ(now.currentWeapon, "");
+        EXPECT_TRUE(now.carries(was.currentWeapon)) << "put away, still carried";
+        const std::vector<sim::HandEvent>& events = scene.timeline().of(moment.person);
+        const auto shown = std::find_if(events.begin(), events.end(), [&](const auto& event) {
+          return event.tick == moment.tick;
+        });
+        ASSERT_NE(shown, events.end());
+        EXPECT_EQ(shown->inHand, "") << "the timeline shows the empty hand";
+        EXPECT_EQ(shown->by, std::vector<std::string>{"mission put away"});
+        break;
+      }
+      case sim::MomentKind::RemoveAllThenGive:
+        EXPECT_EQ(now.currentWeapon, moment.weapon);
+        EXPECT_EQ(now.carried, std::vector<std::string>{std::string(moment.weapon)})
+            << "every other weapon taken, the randomizer's among them";
+        break;
+      default:
+        EXPECT_EQ(now.currentWeapon, moment.weapon);
+    }
+  }
+  const sim::Ped& bill = person(kBill);
+  const int setUp = plan().tickOf(sim::MomentKind::CutsceneSetUp, kBill);
+  ASSERT_TRUE(bill.wasRearmed());
+  EXPECT_EQ(seen.at({setUp - 1, kBill}).currentWeapon, bill.record.mainWeapon)
+      << "the randomizer's weapon in hand until the cutscene's set-up";
+}
 
-  const sim::Ped& hosea = person(kHosea);
-  EXPECT_EQ(inHand[kHosea][plan().removeAll], "WEAPON_REVOLVER_CATTLEMAN_HOSEA");
-  EXPECT_EQ(hosea.carried, std::vector<std::string>{"WEAPON_REVOLVER_CATTLEMAN_HOSEA"})
-      << "every other weapon taken, the randomizer's among them";
+// Added to the player's group, Bill and Hosea are in the companions' group:
+// rearmed, and not reinforced under the default settings; Lenny, in the
+// gang's group, is both.
+TEST_F(MissionTest, CompanionsAreRearmedButNotReinforcedByDefault) {
+  play();
+  for (const size_t companion : {kBill, kHosea}) {
+    EXPECT_EQ(person(companion).group, "REL_COMPANION_GROUP");
+    EXPECT_TRUE(person(companion).wasRearmed());
+    EXPECT_FALSE(person(companion).wasReinforced());
+  }
+  EXPECT_EQ(person(kLenny).group, "REL_GANG_DUTCHS");
+  EXPECT_TRUE(person(kLenny).wasReinforced());
+}
+
+// The lookout is created without his collection: the randomizer meets him
+// unarmed and leaves him so, and he holds nothing until the mission gives.
+TEST_F(MissionTest, APersonCreatedWithoutACollectionIsUnarmedUntilTheMissionArmsThem) {
+  const int armed = plan().tickOf(sim::MomentKind::GiveInHand, kLookout);
+  ASSERT_GT(armed, plan().cast[kLookout].arrives);
+  bool emptyBefore = true;
+  sim::playDemoTicks(host, scene, [&](int tick, bool) {
+    if (tick >= plan().starts && tick < armed) {
+      emptyBefore = emptyBefore && person(kLookout).carried.empty();
+    }
+  });
+  EXPECT_TRUE(emptyBefore);
+  EXPECT_FALSE(person(kLookout).wasRearmed());
+  EXPECT_TRUE(randomizerState.PedRegistry.contains(person(kLookout).handle)) << "met";
+  const std::vector<sim::HandEvent>& events = scene.timeline().of(kLookout);
+  const auto first = std::find_if(events.begin(), events.end(),
+                                  [](const auto& event) { return !event.inHand.empty(); });
+  ASSERT_NE(first, events.end());
+  EXPECT_EQ(first->tick, armed) << "the timeline shows him unarmed until then";
+  EXPECT_EQ(first->by, std::vector<std::string>{"mission give in hand"});
 }
 
 // Lenny comes near ten ticks before the moment: the randomizer rearms him

@@ -201,7 +201,7 @@ class EndToEnd {
         billAtLoad = person(0).currentWeapon;
         hoseaAtLoad = person(1).currentWeapon;
       }
-      if (tick == plan.namedWeapons) {
+      if (tick == plan.tickOf(sim::MomentKind::CutsceneSetUp, 0)) {
         billAtNamed = person(0).currentWeapon;
       }
     }

@@ -9,13 +9,24 @@
 
 namespace sim {
 
+int MissionPlan::tickOf(MomentKind kind, size_t person) const {
+  for (const Moment& moment : moments) {
+    if (moment.kind == kind && moment.person == person) {
+      return moment.tick;
+    }
+  }
+  return 0;
+}
+
 StoryMission::StoryMission(Game& game, MissionPlan plan)
     : plan_(std::move(plan)),
       creation_(game, game.addCaller("mission creation")),
       sceneLoader_(game, game.addCaller("mission scene load")),
-      namedWeapons_(game, game.addCaller("mission named guns")),
-      removeAll_(game, game.addCaller("mission remove-all")),
-      toolMomentCalls_(game, game.addCaller("mission lasso")) {}
+      toolMomentCalls_(game, game.addCaller("mission lasso")) {
+  for (const std::string_view caller : kMomentCallers) {
+    moments_.emplace_back(game, game.addCaller(std::string(caller)));
+  }
+}
 
 void StoryMission::frame(Game& game) {
   ++now_;
@@ -31,13 +42,12 @@ void StoryMission::frame(Game& game) {
     }
   }
   if (now_ == plan_.sceneLoads) {
-    loadTheScene(game);
+    loadTheScene();
   }
-  if (now_ == plan_.namedWeapons) {
-    giveNamedWeapons();
-  }
-  if (now_ == plan_.removeAll) {
-    removeAllThenGive();
+  for (const Moment& moment : plan_.moments) {
+    if (moment.tick == now_) {
+      play(moment);
+    }
   }
   if (now_ >= plan_.toolFrom && toolMomentDoneAt_ == 0 && now_ < plan_.ends) {
     toolMoment();
@@ -49,18 +59,20 @@ void StoryMission::frame(Game& game) {
 }
 
 // The flag (abigail2_1.c 13776), then each person: created by the engine,
-// taken as the mission's own, and a human armed with its model's default
-// collection (grays1.c 81285 to 81289).
+// taken as the mission's own, a human given its model's default collection
+// only where the creating call asks (grays1.c 81284 to 81290, bParam6; fact
+// 24), and a gang member added to the player's group moved to the
+// companions' group (abigail2_1.c 84780 to 84799; fact 27).
 void StoryMission::start(Game& game) {
   creation_(nativeHash("MISC::SET_MISSION_FLAG"), true);
   for (const MissionPerson& person : plan_.cast) {
     game.world().addPed({.handle = person.handle,
                          .label = person.label,
                          .human = person.human,
-                         .group = person.group,
+                         .group = person.joinsPlayer ? "REL_COMPANION_GROUP" : person.group,
                          .model = person.model});
     creation_(nativeHash("ENTITY::SET_ENTITY_AS_MISSION_ENTITY"), person.handle, true, true);
-    if (creation_(nativeHash("PED::IS_PED_HUMAN"), person.handle) != 0) {
+    if (creation_(nativeHash("PED::IS_PED_HUMAN"), person.handle) != 0 && person.collection) {
       const uint32_t collection = creation_(
           nativeHash("WEAPON::_GET_DEFAULT_PED_WEAPON_COLLECTION"), gameNameHash(person.model));
       creation_(nativeHash("WEAPON::_GIVE_WEAPON_COLLECTION_TO_PED"), person.handle, collection);
@@ -68,7 +80,7 @@ void StoryMission::start(Game& game) {
   }
 }
 
-void StoryMission::loadTheScene(Game& /*game*/) {
+void StoryMission::loadTheScene() {
   std::vector<SceneRow> table;
   for (const SceneListing& listing : plan_.scene) {
     table.push_back({plan_.cast[listing.person].handle, listing.weapon, listing.equip});
@@ -76,38 +88,61 @@ void StoryMission::loadTheScene(Game& /*game*/) {
   sceneLoad_ = loadScene(sceneLoader_, table);
 }
 
-// cornwall1.c 40123 to 40139: each named weapon given in hand when the
-// person lacks it, then made current whatever the person holds.
-void StoryMission::giveNamedWeapons() {
-  for (const NamedWeapon& named : plan_.named) {
-    const int32_t ped = plan_.cast[named.person].handle;
-    if (isDead(namedWeapons_, ped)) {
-      continue;
-    }
-    const uint32_t weapon = gameNameHash(named.weapon);
-    if (namedWeapons_(nativeHash("WEAPON::HAS_PED_GOT_WEAPON"), ped, weapon, 0, false) == 0) {
-      giveWeaponToPed(namedWeapons_, {.ped = ped,
-                                      .weapon = weapon,
-                                      .ammoCount = 50,
-                                      .forceInHand = true,
-                                      .ignoreUnlocks = true});
-    }
-    namedWeapons_(nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), ped, weapon, true, 0, false, false);
-  }
-}
-
-// braithwaites1.c 62956 to 62957: every weapon taken, then one given in hand.
-void StoryMission::removeAllThenGive() {
-  const int32_t ped = plan_.cast[plan_.removeAllThenGive.person].handle;
-  if (isDead(removeAll_, ped)) {
+void StoryMission::play(const Moment& moment) {
+  const ScriptNatives& natives = moments_[static_cast<size_t>(moment.kind)];
+  const int32_t ped = plan_.cast[moment.person].handle;
+  const uint32_t weapon = moment.weapon.empty() ? 0 : gameNameHash(moment.weapon);
+  auto makeCurrent = [&](uint32_t hash) {
+    natives(nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), ped, hash, true, 0, false, false);
+  };
+  if (moment.kind == MomentKind::GiveInHand) {
+    // The helper asks whether the person is dead itself. Its arguments as
+    // at grays1.c 56937: in hand, -1 rounds; 729 such calls on people a
+    // mission holds (fact 24).
+    missionGive(natives, {.ped = ped, .weapon = weapon, .forceInHand = true});
     return;
   }
-  removeAll_(nativeHash("WEAPON::REMOVE_ALL_PED_WEAPONS"), ped, true, true);
-  giveWeaponToPed(removeAll_, {.ped = ped,
-                               .weapon = gameNameHash(plan_.removeAllThenGive.weapon),
-                               .ammoCount = -1,
-                               .forceInHand = true,
-                               .ignoreUnlocks = true});
+  if (isDead(natives, ped)) {
+    return;
+  }
+  switch (moment.kind) {
+    case MomentKind::CutsceneSetUp:
+      // cornwall1.c 40123 to 40139, the set-up of cutscene CRN1_MCS2 (fact
+      // 24): the named weapon given in hand when the person lacks it, then
+      // made current whatever the person holds.
+      if (natives(nativeHash("WEAPON::HAS_PED_GOT_WEAPON"), ped, weapon, 0, false) == 0) {
+        giveWeaponToPed(natives, {.ped = ped,
+                                  .weapon = weapon,
+                                  .ammoCount = 50,
+                                  .forceInHand = true,
+                                  .ignoreUnlocks = true});
+      }
+      makeCurrent(weapon);
+      break;
+    case MomentKind::PutAway:
+      // The weapon put away: 427 calls on held people (fact 24), with the
+      // arguments of the call's most common shape (call-shapes.tsv,
+      // abigail2_1.c 13826).
+      makeCurrent(gameNameHash("WEAPON_UNARMED"));
+      break;
+    case MomentKind::MakeCurrent:
+      // A named weapon made current, as cornwall1.c 40126 does; 539 calls on
+      // held people (fact 24).
+      makeCurrent(weapon);
+      break;
+    case MomentKind::RemoveAllThenGive:
+      // braithwaites1.c 62956 to 62957: every weapon taken, then one given
+      // in hand.
+      natives(nativeHash("WEAPON::REMOVE_ALL_PED_WEAPONS"), ped, true, true);
+      giveWeaponToPed(natives, {.ped = ped,
+                                .weapon = weapon,
+                                .ammoCount = -1,
+                                .forceInHand = true,
+                                .ignoreUnlocks = true});
+      break;
+    case MomentKind::GiveInHand:  // given above
+      break;
+  }
 }
 
 // grays1.c 56926 to 56937: once the person is at the target (the distance
