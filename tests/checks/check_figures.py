@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
 """Every number in the project's texts, held to the command that prints it.
 
-check_figures.py <build folder of the linux preset>
+check_figures.py <build folder of the linux preset> [--save-printed FILE]
+check_figures.py --printed FILE --texts FOLDER
+
+The first form runs the commands, and can keep what they printed in FILE;
+the second checks the texts of another copy of the project's tree (FOLDER)
+against what was kept, without running anything (check_figures_test.py
+nudges figures in such a copy).
 
 The texts are README.md, sim/README.md, tests/README.md, bench/README.md and
 packaging/README.txt. A number in them is digits outside code spans, code
@@ -21,15 +27,33 @@ each one is one of:
 A number no rule accounts for fails, and so does a rule that matches
 nothing: a new figure needs its command here.
 """
+import argparse
 import pathlib
+import pickle
 import re
 import sys
 
 from figures_printed import Printed, flat
 
+parser = argparse.ArgumentParser()
+parser.add_argument("build", nargs="?", type=pathlib.Path)
+parser.add_argument("--save-printed", type=pathlib.Path)
+parser.add_argument("--printed", type=pathlib.Path)
+parser.add_argument("--texts", type=pathlib.Path)
+arguments = parser.parse_args()
+if (arguments.build is None) == (arguments.printed is None):
+    parser.error("give the build folder, or --printed with --texts")
+
 root = pathlib.Path(__file__).resolve().parents[2]
 failures = []
-printed = Printed(root, pathlib.Path(sys.argv[1]), failures)
+if arguments.printed:
+    printed = pickle.loads(arguments.printed.read_bytes())
+    failures += printed.failures
+else:
+    printed = Printed(root, arguments.build, failures)
+    if arguments.save_printed:
+        arguments.save_printed.write_bytes(pickle.dumps(printed))
+root = arguments.texts or root  # where the texts are read
 figures = printed.figures
 checked = 0
 

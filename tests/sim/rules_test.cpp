@@ -158,6 +158,14 @@ TEST(Rules, PedNativesChangeThePedAsTheGameDoes) {
   EXPECT_EQ(ped.carried, std::vector<std::string>{"WEAPON_MELEE_KNIFE"});
   EXPECT_TRUE(ped.held.empty());
 
+  // A drop at the main hand leaves it empty.
+  ped.carry("WEAPON_MELEE_KNIFE");
+  ped.held[0] = ped.currentWeapon = "WEAPON_MELEE_KNIFE";
+  callNative(sim::nativeHash("WEAPON::MAKE_PED_DROP_WEAPON"), int32_t{7}, 1, 0, 1, 1);
+  EXPECT_EQ(ped.currentWeapon, "") << "the hand that dropped it is empty";
+  EXPECT_FALSE(ped.held.contains(0));
+  EXPECT_TRUE(ped.carried.empty());
+
   EXPECT_TRUE(ped.canCharge());
   callNative(sim::nativeHash("PED::SET_PED_COMBAT_ATTRIBUTES"), int32_t{7}, 50, 0);
   EXPECT_FALSE(ped.canCharge()) << "attribute 50 is CA_CAN_CHARGE";
@@ -335,9 +343,18 @@ TEST(Rules, TheNativesMissionsArmWithChangeThePedAsTheGameDoes) {
     EXPECT_EQ(any, most > 0 ? 1u : 0u) << weapon;
   }
 
+  // A remove-all empties the hand and every holster.
+  give(hash("WEAPON_BOW"), false, true, 7);
+  give(hash("WEAPON_RIFLE_SPRINGFIELD"), false, true, 9);
+  ASSERT_EQ(ped.held.size(), 4u) << "the hand and the holsters 2, 7 and 9 hold something";
   natives(sim::nativeHash("WEAPON::REMOVE_ALL_PED_WEAPONS"), 5, true, true);
   EXPECT_TRUE(ped.carried.empty());
   EXPECT_EQ(ped.currentWeapon, "");
+  for (const int32_t attachPoint : {0, 2, 7, 9}) {
+    EXPECT_EQ(inHand(attachPoint), std::pair(0u, hash("WEAPON_UNARMED")))
+        << "attach point " << attachPoint << " still holds a weapon";
+  }
+  EXPECT_TRUE(ped.held.empty());
   natives(sim::nativeHash("ENTITY::SET_ENTITY_AS_MISSION_ENTITY"), 5, true, true);
   EXPECT_TRUE(ped.missionEntity);
   natives(sim::nativeHash("MISC::SET_MISSION_FLAG"), true);
