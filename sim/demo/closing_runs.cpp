@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/demo/demo_claims.h"
 #include "sim/game/name_hash.h"
 #include "sim/game/thousands.h"
 #include "sim/game/weapon_table.h"
@@ -50,15 +51,7 @@ void printLongSessions(const std::vector<SessionFigures>& sessions, Verdicts& ve
       "because their handle was taken as handled (skipped), the most records the registry held "
       "(max) and the existence questions a pass (asked):\n\n" +
       describeSessions(sessions) + describeMainWeapons(sessions.front()));
-  std::string fault;
-  for (const SessionFigures& figures : sessions) {
-    const SessionStretch total = figures.total();
-    if (!figures.failure.empty()) {
-      fault = figures.failure;
-    } else if (figures.model.registryForgets && (total.skipped != 0 || figures.boundBroken)) {
-      fault = describeModel(figures.model) + ": " + std::to_string(total.skipped) + " skipped";
-    }
-  }
+  const std::string fault = newcomerFault(sessions);
   verdicts.judge(
       "with the registry forgetting the gone, every armed newcomer is rearmed, in every reuse "
       "order, counters kept or reset",
@@ -85,34 +78,11 @@ void printBodyCalls(uint64_t sceneAsked, uint64_t sceneAlive, const SessionFigur
                 std::to_string(sessionAlive.callsToBodies).c_str());
   text += line;
   printReport(text);
-  const std::string& failure =
-      !sessionAsked.failure.empty() ? sessionAsked.failure : sessionAlive.failure;
-  verdicts.judge("asking the game, the plug-in makes no call to a body",
-                 sceneAsked == 0 && sessionAsked.callsToBodies == 0 && failure.empty(), failure);
-}
-
-// What the settings of the demo's scene did, or the first thing they did
-// not do.
-std::string settingsFault(const World& world, const std::vector<SceneEntry>& scene,
-                          const std::vector<std::string>& screen) {
-  constexpr std::string_view kNotice =
-      "Randomizer_Config.ini line 4: \"WEAPON_REVOLVR_SCHOFIELD\" is neither a weapon";
-  if (screen.empty() || !screen.front().starts_with(kNotice)) {
-    return "the player was not shown the typo's line first";
+  std::string fault = bodiesFault(sceneAsked, sessionAsked);
+  if (fault.empty()) {
+    fault = sessionAlive.failure;  // the game's, in the run beside it
   }
-  for (const SceneEntry& entry : scene) {
-    const Ped& ped = world.peds().at(entry.ped.handle);
-    if (ped.record.mainWeapon == "WEAPON_THROWN_DYNAMITE") {
-      return ped.label + " was given dynamite";
-    }
-    if (ped.group == "REL_COP" && (ped.wasRearmed() || ped.carried != entry.ped.carried)) {
-      return ped.label + " was rearmed";
-    }
-    if (ped.group == "REL_COMPANION_GROUP" && !(ped.wasReinforced() && ped.wasRearmed())) {
-      return ped.label + " was not reinforced and rearmed";
-    }
-  }
-  return {};
+  verdicts.judge("asking the game, the plug-in makes no call to a body", fault.empty(), fault);
 }
 
 void playSettingsScene(const FreshPlugin& plugin, Verdicts& verdicts) {
@@ -140,17 +110,8 @@ void playSettingsScene(const FreshPlugin& plugin, Verdicts& verdicts) {
 }
 
 // The weapons handed out under the weighted pool, each beside the share its
-// weight gives it: 10 the LeMat, 5 the Elephant rifle and the improved bow,
-// 2 the Lancaster (in the pool twice), no shotgun, 1 each other weapon.
+// weight gives it.
 void printWeightedSession(const SessionFigures& figures, Verdicts& verdicts) {
-  constexpr std::pair<std::string_view, int> kWeights[] = {
-      {"WEAPON_REVOLVER_LEMAT", 10},
-      {"WEAPON_RIFLE_ELEPHANT", 5},
-      {"WEAPON_BOW_IMPROVED", 5},
-      {"WEAPON_REPEATER_WINCHESTER", 2},
-  };
-  constexpr int kTotalWeight = 45;
-  constexpr size_t kWeapons = 27;
   uint64_t given = 0;
   for (const auto& [weapon, count] : figures.mainWeapons) {
     given += count;
@@ -158,35 +119,18 @@ void printWeightedSession(const SessionFigures& figures, Verdicts& verdicts) {
   std::string text = "\nA long session of " + withThousands(weightedSession().handles) +
                      " handles with this pool:\n\n" + std::string(kWeightedPool) +
                      "\nThe main weapons of the " + withThousands(given) +
-                     " rearmed, each beside the share its weight gives it (of " +
-                     std::to_string(kTotalWeight) + "):\n\n";
+                     " rearmed, each beside the share its weight gives it:\n\n";
   char line[120];
   std::snprintf(line, sizeof line, "  %-40s %8s %8s %9s\n", "", "given", "share", "expected");
   text += line;
-  std::string fault = figures.failure;
-  if (figures.mainWeapons.size() != kWeapons && fault.empty()) {
-    fault = std::to_string(figures.mainWeapons.size()) + " different weapons, not " +
-            std::to_string(kWeapons);
-  }
   for (const auto& [weapon, count] : figures.mainWeapons) {
-    const GameWeapon* known = findWeapon(gameNameHash(weapon));
-    int weight = known != nullptr && known->group == WeaponGroup::Shotgun ? 0 : 1;
-    for (const auto& [named, its] : kWeights) {
-      weight = weapon == named ? its : weight;
-    }
-    const double expected = static_cast<double>(weight) / kTotalWeight;
     const double share = given == 0 ? 0 : static_cast<double>(count) / static_cast<double>(given);
     std::snprintf(line, sizeof line, "  %-40s %8s %7.2f%% %8.2f%%\n", weapon.c_str(),
-                  withThousands(count).c_str(), 100 * share, 100 * expected);
+                  withThousands(count).c_str(), 100 * share, 100 * weightedShare(weapon));
     text += line;
-    // Five standard deviations of the count a weight gives.
-    const double spread = 5 * std::sqrt(static_cast<double>(given) * expected * (1 - expected));
-    if (fault.empty() &&
-        std::abs(static_cast<double>(count) - expected * static_cast<double>(given)) > spread) {
-      fault = weapon + " given " + std::to_string(count) + " times";
-    }
   }
   printReport(text);
+  const std::string fault = weightedFault(figures);
   verdicts.judge(
       "under a weighted pool each weapon came as often as its weight says, within five standard "
       "deviations, and no shotgun came",

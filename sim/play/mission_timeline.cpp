@@ -49,7 +49,11 @@ void MissionTimeline::afterTick(int tick, const Game& game) {
 }
 
 std::optional<RandomizerHold> MissionTimeline::randomizerHold(size_t person, int lastTick) const {
-  const std::vector<HandEvent>& events = events_[person];
+  return firstRandomizerHold(events_[person], lastTick);
+}
+
+std::optional<RandomizerHold> firstRandomizerHold(const std::vector<HandEvent>& events,
+                                                  int lastTick) {
   for (size_t i = 0; i < events.size(); ++i) {
     const HandEvent& given = events[i];
     if (given.by.empty() || given.by.back() != kPluginCallerName || given.inHand.empty()) {

@@ -33,6 +33,14 @@ struct RandomizerHold {
   std::string takenBy;  // what took it away, or "death"; "" when it stayed to the end
 };
 
+// The first hold of the plug-in's weapon in a person's events, to lastTick
+// at most: from the first event at which the plug-in was the last to act
+// and left a weapon in hand, to the first later event at which the hand
+// changed or the person died, or to lastTick inclusive. None when the
+// plug-in never put a weapon in the person's hand.
+std::optional<RandomizerHold> firstRandomizerHold(const std::vector<HandEvent>& events,
+                                                  int lastTick);
+
 class MissionTimeline {
  public:
   explicit MissionTimeline(const MissionPlan& plan);

@@ -47,7 +47,7 @@ TEST(HabitsChecker, AValueTheScriptsNeverPassIsNamedWithItsNativeAndArgument) {
        "WEAPON::GIVE_WEAPON_TO_PED ammoCount = 3"},
       {{sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"),
         {7, revolver, 1, 1, 0, 0, 1, F(0.25f), F(1.0f), debug, 1, F(0.0f), 0}},
-       "WEAPON::GIVE_WEAPON_TO_PED p7 = 0.250000f"},
+       "WEAPON::GIVE_WEAPON_TO_PED p7 = 0.25f"},
       {{sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED"),
         {7, ammo, 1, 1, 0, 0, 1, F(0.5f), F(1.0f), debug, 1, F(0.0f), 0}},
        "WEAPON::GIVE_WEAPON_TO_PED weaponHash = AMMO_REVOLVER"},

@@ -12,6 +12,7 @@
 #include "sim/game/scripts/scene_loader.h"
 #include "sim/game/scripts/story_mission.h"
 #include "sim/game/scripts/weapon_grant.h"
+#include "tests/support/habits_checker.h"
 #include "tests/support/plugin_fixture.h"
 
 namespace {
@@ -104,6 +105,42 @@ TEST(SceneLoader, GivesIntoTheHolsterAndEquipsOnlyWhereTheTableAsks) {
       EXPECT_EQ(after.held.at(c.holster), row.weapon) << c.what;
     }
     EXPECT_EQ(game.failure(), "") << c.what;
+  }
+}
+
+// The loader's grant, for each holster, is the whole call its 289 copies
+// make, literal for literal: the rows of call-shapes.tsv whose example is
+// the loader's own line (abigail2_1.c 76741, 76745 and 76749), not merely
+// some shape another script's call fits.
+TEST(SceneLoader, EachHolstersGrantIsTheLoadersOwnCall) {
+  const struct {
+    const char* weapon;
+    const char* site;
+  } cases[] = {
+      {"WEAPON_BOW", "abigail2_1.c:76741"},
+      {"WEAPON_RIFLE_SPRINGFIELD", "abigail2_1.c:76745"},
+      {"WEAPON_REVOLVER_CATTLEMAN", "abigail2_1.c:76749"},
+      {"WEAPON_SHOTGUN_SAWEDOFF_CHARLES", "abigail2_1.c:76749"},
+  };
+  for (const auto& c : cases) {
+    sim::Game game;
+    game.world().addPed({.handle = 7});
+    const sim::SceneRow row{7, c.weapon};
+    const sim::ScriptNatives natives(game, game.addCaller("loader"));
+    sim::loadScene(natives, {&row, 1});
+    const std::string shape = shapeOfSite(c.site);
+    ASSERT_NE(shape, "") << "call-shapes.tsv has no row from " << c.site;
+    int grants = 0;
+    for (const sim::NativeCall& call : game.trace()) {
+      if (call.hash == sim::nativeHash("WEAPON::GIVE_WEAPON_TO_PED")) {
+        ++grants;
+        std::string written;
+        EXPECT_TRUE(fitsShape(call, shape, written))
+            << c.weapon << ": the loader gave (" << written << "), its copies at " << c.site
+            << " give (" << shape << ")";
+      }
+    }
+    EXPECT_EQ(grants, 1) << c.weapon;
   }
 }
 

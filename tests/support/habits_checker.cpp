@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -30,6 +32,7 @@ struct Habits {
   std::map<std::pair<std::string, std::string>, Habit, std::less<>> byArgument;
   // By native name; an empty list for a native the scripts never call.
   std::map<std::string, std::vector<Shape>, std::less<>> shapes;
+  std::map<std::string, std::string, std::less<>> shapeOfSite;  // by example site
 };
 
 Shape splitShape(std::string_view text) {
@@ -63,6 +66,7 @@ const Habits& habits() {
       if (row[1] != "-") {
         shapes.push_back(splitShape(row[1]));
       }
+      habits.shapeOfSite[row[3]] = row[1];
     }
     return habits;
   }();
@@ -108,7 +112,10 @@ bool sameValue(std::string_view text, uint64_t arg, const std::string& type) {
 std::string written(uint64_t arg, const std::string& type) {
   const auto bits = static_cast<uint32_t>(arg);
   if (type == "float") {
-    return std::to_string(std::bit_cast<float>(bits)) + "f";
+    const float value = std::bit_cast<float>(bits);
+    char text[32];
+    std::snprintf(text, sizeof text, value == std::floor(value) ? "%.1ff" : "%gf", value);
+    return text;
   }
   if (type == "BOOL" && bits <= 1) {
     return bits == 1 ? "true" : "false";
@@ -260,6 +267,23 @@ bool scriptsCall(std::string_view native, std::string_view shape) {
   const Shape wanted = splitShape(shape);
   return std::find(shapes->second.begin(), shapes->second.end(), wanted) != shapes->second.end() ||
          (shape == "-" && !shapes->second.empty());
+}
+
+std::string shapeOfSite(std::string_view site) {
+  auto found = habits().shapeOfSite.find(site);
+  return found == habits().shapeOfSite.end() ? std::string() : found->second;
+}
+
+bool fitsShape(const sim::NativeCall& call, std::string_view shape, std::string& written) {
+  const std::string native = sim::nativeName(call.hash);
+  auto params = habits().params.find(native);
+  if (params == habits().params.end() || params->second.size() != call.args.size()) {
+    written = native + ": not a native of the data, or a call short of its arguments";
+    return false;
+  }
+  written = writtenCall(call, params->second);
+  return misfits(call, splitShape(shape), params->second,
+                 std::vector<bool>(call.args.size(), false)) == 0;
 }
 
 bool scriptsPass(std::string_view native, std::string_view param, std::string_view value) {

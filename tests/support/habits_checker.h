@@ -47,3 +47,12 @@ bool scriptsPass(std::string_view native, std::string_view param, std::string_vi
 // call-shapes.tsv writes calls; "-" asks whether the scripts call the native
 // at all.
 bool scriptsCall(std::string_view native, std::string_view shape);
+
+// The row of call-shapes.tsv whose example is that call site
+// ("abigail2_1.c:76741"): its shape; "" when no row's example is.
+std::string shapeOfSite(std::string_view site);
+// Whether the call fits that shape argument by argument: the handle acted
+// on (*) and a computed value (expr) fit anything, a kind a hash of that
+// kind, a literal its own value. `written` gets the call as call-shapes.tsv
+// would write it, for messages.
+bool fitsShape(const sim::NativeCall& call, std::string_view shape, std::string& written);
