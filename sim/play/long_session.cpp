@@ -46,14 +46,14 @@ Ped newcomer(SessionRandom& random) {
     case 4:
     case 5:
     case 6:
-      return {.label = "unarmed", .group = "REL_CIV"};
+      return {.label = "unarmed", .group = "REL_CIVMALE"};
     case 7:
     case 8:
     case 9:
     case 10:
       return {.label = "animal", .human = false, .group = "REL_ANIMAL"};
     default:
-      return {.label = "armed", .group = "REL_CIV", .carried = {gun}};
+      return {.label = "armed", .group = "REL_CIVMALE", .carried = {gun}};
   }
 }
 

@@ -24,7 +24,7 @@ class BodiesTest : public PluginTest {
     sim::World& world = host.game().world();
     world.forced().everyPedAlive = everyPedAlive;
     world.addPed({.handle = 31,
-                  .group = "REL_CIV",
+                  .group = "REL_CIVMALE",
                   .dead = true,
                   .carried = {"WEAPON_REPEATER_CARBINE", "WEAPON_REVOLVER_CATTLEMAN"},
                   .health = 0});
@@ -35,7 +35,7 @@ class BodiesTest : public PluginTest {
                   .health = 0});
     world.addPed(
         {.handle = 33, .human = false, .group = "REL_PLAYER_ALLY", .dead = true, .health = 0});
-    world.addPed({.handle = 34, .group = "REL_CIV", .carried = {"WEAPON_PISTOL_VOLCANIC"}});
+    world.addPed({.handle = 34, .group = "REL_CIVMALE", .carried = {"WEAPON_PISTOL_VOLCANIC"}});
     world.setNearby({31, 32, 33, 34});
     host.tick();
     host.tapKey(sim::kKeyF2);

@@ -70,7 +70,7 @@ TEST_F(EligibilityTest, ABodyIsRecordedAfterTheDeadTestAlone) {
     uint32_t deadAnswer = 1;
   } cases[] = {
       {"an armed body",
-       {.handle = kPed, .group = "REL_CIV", .dead = true, .carried = {"WEAPON_BOW"}},
+       {.handle = kPed, .group = "REL_CIVMALE", .dead = true, .carried = {"WEAPON_BOW"}},
        V::RecordOnly,
        whoItIs()},
       {"a body of Dutch's gang",

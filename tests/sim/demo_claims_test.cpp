@@ -72,7 +72,7 @@ TEST_F(DemoClaimsTest, TheSceneClaimFailsOnEachFault) {
   for (const auto& c : cases) {
     world = host.game().world();
     c.fault(*this);
-    EXPECT_EQ(sim::sceneFault(world, play.scene()), c.says);
+    EXPECT_EQ(sim::sceneFault(world, play.scene()), c.says) << "the scene claim missed its fault";
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(DemoClaimsTest, TheMissionClaimFailsOnEachFault) {
     run = sim::missionRun(play, host.game(), sim::kDemoTicks);
     run.world = &world;
     c.fault(*this);
-    EXPECT_EQ(sim::missionFault(run), c.says);
+    EXPECT_EQ(sim::missionFault(run), c.says) << "the mission claim missed its fault";
   }
 }
 
@@ -213,7 +213,8 @@ TEST_F(PluginTest, TheSettingsClaimFailsOnEachFault) {
   for (const auto& c : cases) {
     sim::World world = host.game().world();
     c.fault(*world.findPed(c.handle));
-    EXPECT_EQ(sim::settingsFault(world, play.scene(), screen), c.says);
+    EXPECT_EQ(sim::settingsFault(world, play.scene(), screen), c.says)
+        << "the settings claim missed its fault";
   }
 }
 
@@ -250,7 +251,7 @@ TEST(DemoClaims, AFailedClaimMakesTheReportsStatusOne) {
   verdicts.judge("a claim that holds", true);
   EXPECT_EQ(verdicts.status(), 0);
   verdicts.judge("a claim that fails", false, "its fault");
-  EXPECT_EQ(verdicts.status(), 1);
+  EXPECT_EQ(verdicts.status(), 1) << "a failed claim left the report's status at 0";
   verdicts.judge("another that holds", true);
   EXPECT_EQ(verdicts.status(), 1) << "a later claim that holds does not undo a failed one";
 }

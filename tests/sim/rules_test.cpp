@@ -127,7 +127,7 @@ TEST(Rules, RelationshipGroupsOfPedsAndOfModels) {
   sim::ScriptHost host;
   sim::World& world = host.game().world();
   world.addPed({.handle = 101, .group = "REL_GANG_DUTCHS"});
-  world.setModelDefaultGroup("A_M_M_VALTOWNFOLK_01", "REL_CIV");
+  world.setModelDefaultGroup("A_M_M_VALTOWNFOLK_01", "REL_CIVMALE");
   EXPECT_EQ(queryNative(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), int32_t{101}),
             0x3d714f12u);
   EXPECT_EQ(queryNative(sim::nativeHash("PED::GET_PED_RELATIONSHIP_GROUP_HASH"), int32_t{102}), 0u)
@@ -137,7 +137,7 @@ TEST(Rules, RelationshipGroupsOfPedsAndOfModels) {
       << "a ped handle is no model";
   EXPECT_EQ(queryNative(sim::nativeHash("PED::_GET_DEFAULT_RELATIONSHIP_GROUP_HASH"),
                         sim::gameNameHash("A_M_M_VALTOWNFOLK_01")),
-            sim::gameNameHash("REL_CIV"));
+            sim::gameNameHash("REL_CIVMALE"));
 }
 
 TEST(Rules, PedNativesChangeThePedAsTheGameDoes) {

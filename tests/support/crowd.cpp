@@ -14,10 +14,10 @@ void rearmACrowd(sim::ScriptHost& host) {
   add({.handle = 500, .group = "REL_GANG_DUTCHS", .carried = {"WEAPON_REVOLVER_CATTLEMAN"}});
   add({.handle = 501, .group = "REL_PLAYER_ALLY", .carried = {"WEAPON_BOW"}});
   add({.handle = 502, .human = false, .group = "REL_PLAYER_ALLY"});
-  add({.handle = 503, .group = "REL_CIV"});
+  add({.handle = 503, .group = "REL_CIVMALE"});
   add({.handle = 504, .isPlayer = true, .carried = {"WEAPON_RIFLE_SPRINGFIELD"}});
   for (int32_t handle = 1000; handle < 1400; ++handle) {
-    add({.handle = handle, .group = "REL_CIV", .carried = {"WEAPON_SHOTGUN_PUMP"}});
+    add({.handle = handle, .group = "REL_CIVMALE", .carried = {"WEAPON_SHOTGUN_PUMP"}});
   }
   world.setNearby(nearby);
   host.tick();
