@@ -23,6 +23,12 @@ uint64_t classTest(GameCall& call, bool (*accepts)(const GameWeapon&)) {
   return weapon && accepts(*weapon) ? 1 : 0;
 }
 
+// The class test of one group of the weapon table.
+template <WeaponGroup kGroup>
+uint64_t isOfGroup(GameCall& call) {
+  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == kGroup; });
+}
+
 // IS_PED_ARMED's mask bits are not documented for this game; the scripts
 // pass 1, 2, 4, 6 and 7. The simulator reads them as the same engine's
 // earlier game documents them: 1 melee, 2 thrown and explosive, 4 guns
@@ -54,34 +60,20 @@ const NativeRule rows::kIsWeaponAGun{
     "weapons.tsv; choice: bows count as guns, since the game's scripts write IS_WEAPON_A_GUN(w) && "
     "!IS_WEAPON_BOW(w)"};
 
-static uint64_t isWeaponMeleeWeapon(GameCall& call) {
-  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Melee; });
-}
 const NativeRule rows::kIsWeaponMeleeWeapon{
-    isWeaponMeleeWeapon, "yes for the melee group",
+    isOfGroup<Melee>, "yes for the melee group",
     "weapons.tsv; choice: the cleaver and the hatchets are in the thrown group, with ammunition of "
     "their own, so they are thrown weapons"};
 
-static uint64_t isWeaponPistol(GameCall& call) {
-  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Pistol; });
-}
-const NativeRule rows::kIsWeaponPistol{isWeaponPistol, "yes for the pistol group", "weapons.tsv"};
+const NativeRule rows::kIsWeaponPistol{isOfGroup<Pistol>, "yes for the pistol group",
+                                       "weapons.tsv"};
 
-static uint64_t isWeaponRevolver(GameCall& call) {
-  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Revolver; });
-}
-const NativeRule rows::kIsWeaponRevolver{isWeaponRevolver, "yes for the revolver group",
+const NativeRule rows::kIsWeaponRevolver{isOfGroup<Revolver>, "yes for the revolver group",
                                          "weapons.tsv"};
 
-static uint64_t isWeaponBow(GameCall& call) {
-  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Bow; });
-}
-const NativeRule rows::kIsWeaponBow{isWeaponBow, "yes for the bow group", "weapons.tsv"};
+const NativeRule rows::kIsWeaponBow{isOfGroup<Bow>, "yes for the bow group", "weapons.tsv"};
 
-static uint64_t isWeaponRepeater(GameCall& call) {
-  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Repeater; });
-}
-const NativeRule rows::kIsWeaponRepeater{isWeaponRepeater, "yes for the repeater group",
+const NativeRule rows::kIsWeaponRepeater{isOfGroup<Repeater>, "yes for the repeater group",
                                          "weapons.tsv"};
 
 // Sniper rifles are rifles too: the game's scripts write IS_WEAPON_RIFLE(w)
@@ -94,16 +86,10 @@ static uint64_t isWeaponRifle(GameCall& call) {
 const NativeRule rows::kIsWeaponRifle{isWeaponRifle, "yes for the rifle and sniper rifle groups",
                                       "weapons.tsv; fact 13"};
 
-static uint64_t isWeaponShotgun(GameCall& call) {
-  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Shotgun; });
-}
-const NativeRule rows::kIsWeaponShotgun{isWeaponShotgun, "yes for the shotgun group",
+const NativeRule rows::kIsWeaponShotgun{isOfGroup<Shotgun>, "yes for the shotgun group",
                                         "weapons.tsv"};
 
-static uint64_t isWeaponSniper(GameCall& call) {
-  return classTest(call, [](const GameWeapon& weapon) { return weapon.group == Sniper; });
-}
-const NativeRule rows::kIsWeaponSniper{isWeaponSniper, "yes for the sniper rifle group",
+const NativeRule rows::kIsWeaponSniper{isOfGroup<Sniper>, "yes for the sniper rifle group",
                                        "weapons.tsv"};
 
 static uint64_t isWeaponTwoHanded(GameCall& call) {

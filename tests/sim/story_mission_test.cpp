@@ -174,10 +174,6 @@ TEST(StoryMission, TheToolMomentGoesOnOnlyOnceTheToolIsInHand) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The missions' give helper, as fact 24 describes it: the dead passed over
 // unless it is told otherwise, -1 rounds asked of GET_MAX_AMMO, ignoreUnlocks
 // only for a weapon the ped has already.

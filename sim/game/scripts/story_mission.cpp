@@ -95,17 +95,16 @@ void StoryMission::play(const Moment& moment) {
   auto makeCurrent = [&](uint32_t hash) {
     natives(nativeHash("WEAPON::SET_CURRENT_PED_WEAPON"), ped, hash, true, 0, false, false);
   };
-  if (moment.kind == MomentKind::GiveInHand) {
-    // The helper asks whether the person is dead itself. Its arguments as
-    // at grays1.c 56937: in hand, -1 rounds; 729 such calls on people a
-    // mission holds (fact 24).
-    missionGive(natives, {.ped = ped, .weapon = weapon, .forceInHand = true});
-    return;
-  }
-  if (isDead(natives, ped)) {
+  // The give helper asks whether the person is dead itself.
+  if (moment.kind != MomentKind::GiveInHand && isDead(natives, ped)) {
     return;
   }
   switch (moment.kind) {
+    case MomentKind::GiveInHand:
+      // Its arguments as at grays1.c 56937: in hand, -1 rounds; 729 such
+      // calls on people a mission holds (fact 24).
+      missionGive(natives, {.ped = ped, .weapon = weapon, .forceInHand = true});
+      break;
     case MomentKind::CutsceneSetUp:
       // cornwall1.c 40123 to 40139, the set-up of cutscene CRN1_MCS2 (fact
       // 24): the named weapon given in hand when the person lacks it, then
@@ -139,8 +138,6 @@ void StoryMission::play(const Moment& moment) {
                                 .ammoCount = -1,
                                 .forceInHand = true,
                                 .ignoreUnlocks = true});
-      break;
-    case MomentKind::GiveInHand:  // given above
       break;
   }
 }
